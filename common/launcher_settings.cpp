@@ -1,0 +1,176 @@
+#include "launcher_settings.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numbers.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+namespace {
+
+// Reads the keys of one section; a failed number read marks the whole load as failed.
+class SettingsReader {
+public:
+    SettingsReader(PlatformServices& platform, std::string section)
+        : m_platform(platform), m_path(SettingsFilePath(platform)), m_section(std::move(section)) {}
+
+    std::string text(const char* key) const { return m_platform.GetPrivateProfileString(m_section, key, m_path); }
+
+    std::optional<std::int16_t> whole(const char* key, std::string* textOut = nullptr) const {
+        std::string value = text(key);
+        if (textOut) *textOut = value;
+        return ReadWholeNumber(value);
+    }
+
+    // A pixel tolerance converted to twips with the horizontal factor.
+    std::optional<std::int16_t> tolerance(const char* key, std::string& textOut) const {
+        textOut = text(key);
+        std::optional<float> pixels = ReadRealNumber(textOut);
+        if (!pixels) return std::nullopt;
+        float twips = *pixels * m_platform.screenMetrics().twipsPerPixelX;
+        return RoundToWhole(twips);
+    }
+
+private:
+    PlatformServices& m_platform;
+    std::string m_path;
+    std::string m_section;
+};
+
+bool FailSettings(PlatformServices& platform, PlatformWindow& window) {
+    platform.messageBox(kMsgSettingsError);
+    platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(platform));
+    window.close();
+    platform.endProgram();
+    return false;
+}
+
+}  // namespace
+
+std::string SettingsFilePath(const PlatformServices& platform) {
+    return platform.programFolder() + "/" + kSettingsFile;
+}
+
+std::string SkinsFolderPath(const PlatformServices& platform) {
+    return platform.programFolder() + "/" + kSkinsFolder;
+}
+
+std::string InstanceSectionName(int instance) { return kInstanceSectionPrefix + std::to_string(instance); }
+
+bool MakeINI(PlatformServices& platform) {
+    const std::string skins = SkinsFolderPath(platform) + "/";
+    if (platform.findFirstFile(skins + kSampleBitmap).empty() || platform.findFirstFile(skins + kSampleSkin).empty()) {
+        platform.messageBox(kMsgNoSampleSkin);
+        platform.endProgram();
+        return false;
+    }
+    platform.messageBox(kMsgCreatingSettings);
+
+    const std::string path = SettingsFilePath(platform);
+    platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, "1", path);
+    platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+    const std::string section = InstanceSectionName(1);
+    for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+        platform.WritePrivateProfileString(section, setting.key, setting.value, path);
+    }
+    return true;
+}
+
+bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings,
+             PreferenceTexts& texts) {
+    const SettingsReader options(platform, kOptionsSection);
+    std::optional<std::int16_t> total = options.whole(kKeyTotalSkins);
+    if (!total) return FailSettings(platform, window);
+    settings.launcher_total_skins = (*total == 0) ? std::int16_t{1} : *total;
+
+    std::optional<std::int16_t> current = options.whole(kKeyCurrentInstance);
+    if (!current) return FailSettings(platform, window);
+    settings.SkinDock = InstanceSectionName(*current);
+    const SettingsReader instance(platform, settings.SkinDock);
+
+    settings.skin_path = instance.text(kKeySkinPath);
+    texts.skinpath = settings.skin_path;
+
+    const std::string dock = instance.text(kKeySkinDock);
+    if (!dock.empty() && (dock[0] == '1' || dock[0] == '0')) {
+        settings.skin_dock = dock[0] == '1';
+        window.setTimerEnabled(settings.skin_dock);
+    }
+
+    std::optional<std::int16_t> x = instance.whole(kKeySkinX);
+    std::optional<std::int16_t> y = instance.whole(kKeySkinY);
+    if (!x || !y) return FailSettings(platform, window);
+    settings.skin_x = *x;
+    settings.skin_y = *y;
+
+    struct WholeSetting {
+        const char* key;
+        std::int16_t& value;
+        std::string& text;
+    };
+    const WholeSetting wholeSettings[] = {
+        {kKeySkinLip, settings.skin_lip, texts.formlip},
+        {kKeyAnimIn, settings.skin_anim_in, texts.formanimin},
+        {kKeyAnimOut, settings.skin_anim_out, texts.formanimout},
+        {kKeyAnimSpeed, settings.skin_anim_speed, texts.formanimspeed},
+        {kKeyDelay, settings.skin_delay, texts.formdelay},
+    };
+    for (const WholeSetting& setting : wholeSettings) {
+        std::string text;
+        std::optional<std::int16_t> value = instance.whole(setting.key, &text);
+        if (!value) return FailSettings(platform, window);
+        setting.value = *value;
+        setting.text = text;
+    }
+
+    std::string toleranceText;
+    std::optional<std::int16_t> tolerance = instance.tolerance(kKeyToleranceIn, toleranceText);
+    if (!tolerance) return FailSettings(platform, window);
+    settings.skin_tolerence_in = *tolerance;
+    texts.formtolerencein = toleranceText;
+    tolerance = instance.tolerance(kKeyToleranceOut, toleranceText);
+    if (!tolerance) return FailSettings(platform, window);
+    settings.skin_tolerence_out = *tolerance;
+    texts.formtolerenceout = toleranceText;
+
+    std::optional<std::int16_t> direction = instance.whole(kKeyAnimDirection);
+    if (!direction) return FailSettings(platform, window);
+    if (*direction == 1 || *direction == 2) {
+        settings.skin_anim_direction = static_cast<SlideAxis>(*direction);
+        texts.formanimdirection = (*direction == 1) ? "H" : "V";
+    }
+
+    std::optional<std::int16_t> edge = instance.whole(kKeyEdge);
+    if (!edge) return FailSettings(platform, window);
+    if (*edge >= 1 && *edge <= 8) settings.skin_edge = static_cast<DockEdge>(*edge);
+
+    std::optional<std::int16_t> onTop = instance.whole(kKeyAlwaysVisible);
+    if (!onTop) return FailSettings(platform, window);
+    if (*onTop == 0) {
+        settings.skin_always_visible = false;
+        window.SetNotOnTop();
+    } else if (*onTop == 1) {
+        settings.skin_always_visible = true;
+        window.SetOnTop();
+    }
+
+    const ScreenMetrics screen = platform.screenMetrics();
+    TwipRect rect = window.geometry();
+    rect.left = static_cast<float>(settings.skin_x) * screen.twipsPerPixelX;
+    rect.top = static_cast<float>(settings.skin_y) * screen.twipsPerPixelY;
+    window.setGeometry(rect);
+
+    // The instance step of the start chain.
+    settings.lblCurrentInstance = *current;
+    const std::string path = SettingsFilePath(platform);
+    if (settings.launcher_total_skins == *current) {
+        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+    } else {
+        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, std::to_string(*current + 1), path);
+        platform.startProgram(platform.programFolder() + "/" + kLauncherProgram);
+    }
+    return true;
+}
+
+}  // namespace quorvanta

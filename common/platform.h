@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile_store.h"
+
+namespace quorvanta {
+
+// Geometry of windows and the screen is in twips (1/1440 inch); the cursor is in pixels.
+struct TwipRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct ScreenMetrics {
+    float width = 0;   // twips
+    float height = 0;  // twips
+    float twipsPerPixelX = 15;
+    float twipsPerPixelY = 15;
+};
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// The colour cut out of a skin's shape.
+inline constexpr Rgb kKeyColour{255, 0, 255};
+
+// A loaded picture; the platform draws it, the logic only asks its size.
+class Picture {
+public:
+    virtual ~Picture() = default;
+    virtual int width() const = 0;   // pixels
+    virtual int height() const = 0;  // pixels
+};
+
+// A window shape: the platform builds it and owns it once it is applied.
+class Region {
+public:
+    virtual ~Region() = default;
+};
+
+// One window of a program as the logic sees it.
+class PlatformWindow {
+public:
+    virtual ~PlatformWindow() = default;
+
+    virtual TwipRect geometry() const = 0;
+    // Moves and sizes the window on screen at once.
+    virtual void setGeometry(const TwipRect& rect) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+    // Enters or leaves the topmost band; position and size stay as they are.
+    virtual void SetOnTop() = 0;
+    virtual void SetNotOnTop() = 0;
+    // The window's 100 ms timer.
+    virtual void setTimerEnabled(bool enabled) = 0;
+    // Drawn at the window's top-left corner at its own size.
+    virtual void setPicture(std::shared_ptr<const Picture> picture) = 0;
+    // The window's visible and clickable area becomes the region.
+    virtual void SetWindowRgn(std::shared_ptr<const Region> region) = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual void close() = 0;
+};
+
+// One entry of a file dialog's filter list, e.g. {"Quorvanta Skin (*.qs)", "*.qs"}.
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::vector<FileFilter> filters;
+    int filterIndex = 0;      // the filter preselected
+    std::string initialPath;  // the file offered first
+};
+
+struct FileDialogAnswer {
+    std::string path;  // full path of the chosen file
+    int filterIndex = 0;
+};
+
+// A popup menu entry; an entry with children opens a submenu.
+struct MenuItem {
+    std::string command;  // what PopupMenu returns when the entry is chosen
+    std::string caption;
+    bool separator = false;
+    bool checked = false;
+    bool enabled = true;
+    std::vector<MenuItem> children;
+};
+
+// The operating-system operations the logic of both programs calls; the programs have a Qt
+// implementation and the tests a fake. File-system and profile operations have working
+// defaults on the real file system, so a fake only needs a temporary program folder.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // The folder that holds the running program, without a trailing separator.
+    virtual std::string programFolder() const = 0;
+
+    // Profile read and write (see profile_store.h); a read of a missing file, section or key is "".
+    virtual std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                                const std::string& path) const;
+    virtual bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                                           const std::string& value, const std::string& path);
+    // The whole file at once, for reading many keys of one consistent version (empty when missing).
+    virtual ProfileText readProfileFile(const std::string& path) const;
+    // Several writes replacing the file in one step; with startEmpty the old content is dropped.
+    virtual bool editProfileFile(const std::string& path, bool startEmpty,
+                                 const std::function<void(ProfileText&)>& edit);
+
+    // Directory listing (see files.h): the first normal file matching the pattern, or "".
+    virtual std::string findFirstFile(const std::string& pathPattern) const;
+    virtual bool fileExists(const std::string& path) const;
+    virtual bool deleteFile(const std::string& path);
+
+    virtual ScreenMetrics screenMetrics() const = 0;
+    virtual PixelPoint cursorPos() const = 0;
+
+    // nullptr when the file is missing or not a readable picture.
+    virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
+    // The bitmap's pixels that are not of the key colour, from its top-left pixel; nullptr on failure.
+    virtual std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) = 0;
+
+    // Modal, OK only, titled with the program's name.
+    virtual void messageBox(const std::string& text) = 0;
+    virtual std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) = 0;
+    // Shows the menu at the cursor and returns the chosen entry's command, or nullopt.
+    virtual std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) = 0;
+
+    // Launches. The target is always one argument, never handed to a shell.
+    virtual void openFile(const std::string& path) = 0;      // a program, a .desktop file or a document
+    virtual void openUrl(const std::string& address) = 0;    // in the default browser
+    virtual void openFolder(const std::string& path) = 0;    // in the file manager
+    virtual void connectNetwork(const std::string& name) = 0;
+    // Opens a document with its default handler; false when it could not be opened.
+    virtual bool openDocument(const std::string& path) = 0;
+    // Starts a program as a detached process with no arguments.
+    virtual void startProgram(const std::string& path) = 0;
+
+    // Ends the program at once: no further events run, its windows close. The logic returns
+    // straight after calling it.
+    virtual void endProgram() = 0;
+};
+
+}  // namespace quorvanta

@@ -1,0 +1,156 @@
+#include "skin_description.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "numbers.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+namespace {
+
+std::string HotspotSection(int n) { return kHotspotSectionPrefix + std::to_string(n); }
+
+constexpr const char* kRectKeys[] = {kKeyHotspotLeft, kKeyHotspotTop, kKeyHotspotWidth, kKeyHotspotHeight};
+
+std::string WholePixels(float pixels) { return std::to_string(static_cast<long long>(std::floor(pixels))); }
+
+std::string FixedField(std::string text, std::size_t length) {
+    text.resize(length, ' ');
+    return text;
+}
+
+}  // namespace
+
+bool HasEditorFrame(std::int16_t build) { return build == 16 || build == 17; }
+
+LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std::string& path) {
+    LauncherSkinRead result;
+    if (!platform.fileExists(path)) {
+        result.error = SkinReadError::missingFile;
+        return result;
+    }
+    // One snapshot: the editor may replace the file while it is read.
+    const ProfileText file = platform.readProfileFile(path);
+    auto read = [&](const std::string& section, const char* key) {
+        return file.read(section, key).value_or(std::string());
+    };
+    SkinDescription& skin = result.skin;
+    skin.launcher_build = read(kInitSkinSection, kKeyBuild);
+    skin.bmp_path = read(kInitSkinSection, kKeyBmpPath);
+    std::optional<std::int16_t> width = ReadWholeNumber(read(kInitSkinSection, kKeyBmpWidth));
+    std::optional<std::int16_t> height = ReadWholeNumber(read(kInitSkinSection, kKeyBmpHeight));
+    std::optional<std::int16_t> build = ReadWholeNumber(skin.launcher_build);
+    if (!build) {
+        result.error = SkinReadError::badBuild;
+        return result;
+    }
+    if (!width) {
+        result.error = SkinReadError::badWidth;
+        return result;
+    }
+    if (!height) {
+        result.error = SkinReadError::badHeight;
+        return result;
+    }
+    const bool framed = HasEditorFrame(*build);
+    skin.bmp_width = static_cast<std::int16_t>(framed ? *width - kFrameSize : *width);
+    skin.bmp_height = static_cast<std::int16_t>(framed ? *height - kFrameSize : *height);
+
+    for (int n = 1; n <= kLauncherHotspotLimit; ++n) {
+        const std::string section = HotspotSection(n);
+        std::array<float, 4> rect{};
+        bool complete = true;
+        for (std::size_t i = 0; i < rect.size() && complete; ++i) {
+            std::optional<float> value = ReadRealNumber(read(section, kRectKeys[i]));
+            if (value) rect[i] = *value;
+            complete = value.has_value();
+        }
+        if (!complete) break;
+        HotspotEntry entry;
+        entry.hotspot_path = read(section, kKeyHotspotPath).substr(0, kHotspotPathField);
+        entry.hotspot_tip = read(section, kKeyHotspotTip);
+        entry.hotspot_type = FixedField(read(section, kKeyHotspotType), kHotspotTypeField);
+        std::optional<float> quit = ReadRealNumber(read(section, kKeyHotspotQuit));
+        if (!quit) break;
+        entry.hotspot_quit = *quit != 0;
+        entry.hotspot_left = framed ? rect[0] - kFrameLeft : rect[0];
+        entry.hotspot_top = framed ? rect[1] - kFrameTop : rect[1];
+        entry.hotspot_width = rect[2];
+        entry.hotspot_height = rect[3];
+        skin.hotspots.push_back(std::move(entry));
+    }
+    return result;
+}
+
+EditorSkinRead ReadSkinForEditor(const PlatformServices& platform, const std::string& path) {
+    EditorSkinRead result;
+    // One snapshot: the editor may replace the file while it is read.
+    const ProfileText file = platform.readProfileFile(path);
+    auto read = [&](const std::string& section, const char* key) {
+        return file.read(section, key).value_or(std::string());
+    };
+    result.bmp_path = read(kInitSkinSection, kKeyBmpPath);
+
+    for (int n = 1; n <= kEditorHotspotLimit; ++n) {
+        const std::string section = HotspotSection(n);
+        EditorHotspotRead& hotspot = result.hotspots.emplace_back();
+        for (const char* key : kRectKeys) {
+            std::optional<float> value = ReadRealNumber(read(section, key));
+            if (!value) break;
+            hotspot.rect[static_cast<std::size_t>(hotspot.rectValues++)] = *value;
+        }
+        if (hotspot.rectValues < 4) break;
+        hotspot.path = read(section, kKeyHotspotPath);
+        hotspot.hasPath = true;
+        std::optional<std::int16_t> build = ReadWholeNumber(read(kInitSkinSection, kKeyBuild));
+        if (!build) break;
+        if (*build > 16) {
+            hotspot.tip = read(section, kKeyHotspotTip);
+            hotspot.quit = read(section, kKeyHotspotQuit);
+            hotspot.type = read(section, kKeyHotspotType);
+            hotspot.hasDetails = true;
+        }
+        hotspot.shown = true;
+    }
+    if (!result.hotspots.empty() && result.hotspots.back().rectValues == 0) result.hotspots.pop_back();
+    return result;
+}
+
+std::string ResolveBitmapPath(const std::string& skinFilePath, const std::string& bmpPath) {
+    std::filesystem::path bitmap(bmpPath);
+    if (bitmap.is_absolute()) return bmpPath;
+    return (std::filesystem::path(skinFilePath).parent_path() / bitmap).string();
+}
+
+void WriteSkinForEditor(ProfileText& file, const std::string& bmpPath, int bmpWidth, int bmpHeight,
+                        const std::vector<EditorHotspotWrite>& hotspots) {
+    file.write(kInitSkinSection, kKeyBuild, kEditorBuild);
+    file.write(kInitSkinSection, kKeyBmpPath, bmpPath);
+    file.write(kInitSkinSection, kKeyBmpWidth, std::to_string(bmpWidth));
+    file.write(kInitSkinSection, kKeyBmpHeight, std::to_string(bmpHeight));
+
+    struct Pass {
+        const char* key;
+        std::string (*value)(const EditorHotspotWrite&);
+    };
+    static const Pass passes[] = {
+        {kKeyHotspotLeft, [](const EditorHotspotWrite& h) { return WholePixels(h.left); }},
+        {kKeyHotspotTop, [](const EditorHotspotWrite& h) { return WholePixels(h.top); }},
+        {kKeyHotspotWidth, [](const EditorHotspotWrite& h) { return WholePixels(h.width); }},
+        {kKeyHotspotHeight, [](const EditorHotspotWrite& h) { return WholePixels(h.height); }},
+        {kKeyHotspotPath, [](const EditorHotspotWrite& h) { return h.path; }},
+        {kKeyHotspotTip, [](const EditorHotspotWrite& h) { return h.tip; }},
+        {kKeyHotspotQuit, [](const EditorHotspotWrite& h) { return h.quit.empty() ? std::string("0") : h.quit; }},
+        {kKeyHotspotType, [](const EditorHotspotWrite& h) { return h.type; }},
+    };
+    for (const Pass& pass : passes) {
+        int counter = 1;
+        for (const EditorHotspotWrite& hotspot : hotspots) {
+            file.write(HotspotSection(counter++), pass.key, pass.value(hotspot));
+        }
+    }
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,85 @@
+#pragma once
+
+// Fixed names, defaults, limits and messages of the settings file and the skin description,
+// spelled as the files and the user see them.
+
+namespace quorvanta {
+
+inline constexpr const char* kLauncherTitle = "Quorvanta";
+inline constexpr const char* kLauncherProgram = "quorvanta";
+inline constexpr const char* kSettingsFile = "quorvanta.ini";
+inline constexpr const char* kSkinsFolder = "skins";
+inline constexpr const char* kSampleSkin = "sample.qs";
+inline constexpr const char* kSampleBitmap = "sample.bmp";
+
+// Settings file: the shared section and the instance sections.
+inline constexpr const char* kOptionsSection = "Quorvanta Options";
+inline constexpr const char* kInstanceSectionPrefix = "Skin ";
+inline constexpr const char* kKeyTotalSkins = "launcher_total_skins";
+inline constexpr const char* kKeyCurrentInstance = "launcher_current_instance";
+inline constexpr const char* kKeySkinPath = "skin_path";
+inline constexpr const char* kKeySkinDock = "skin_dock";
+inline constexpr const char* kKeySkinX = "skin_x";
+inline constexpr const char* kKeySkinY = "skin_y";
+inline constexpr const char* kKeySkinLip = "skin_lip";
+inline constexpr const char* kKeyToleranceIn = "skin_tolerence_in";
+inline constexpr const char* kKeyToleranceOut = "skin_tolerence_out";
+inline constexpr const char* kKeyAnimIn = "skin_anim_in";
+inline constexpr const char* kKeyAnimOut = "skin_anim_out";
+inline constexpr const char* kKeyAnimSpeed = "skin_anim_speed";
+inline constexpr const char* kKeyAnimDirection = "skin_anim_direction";
+inline constexpr const char* kKeyDelay = "skin_delay";
+inline constexpr const char* kKeyEdge = "skin_edge";
+inline constexpr const char* kKeyAlwaysVisible = "skin_always_visible";
+
+// What a fresh settings file holds for instance 1, in the order it is written.
+struct DefaultSetting {
+    const char* key;
+    const char* value;
+};
+inline constexpr DefaultSetting kDefaultInstanceSettings[] = {
+    {kKeySkinPath, kSampleSkin}, {kKeySkinDock, "1"},     {kKeySkinX, "634"},          {kKeySkinY, "200"},
+    {kKeySkinLip, "6"},          {kKeyToleranceIn, "0"},  {kKeyToleranceOut, "20"},    {kKeyAnimIn, "1"},
+    {kKeyAnimOut, "0"},          {kKeyAnimSpeed, "35"},   {kKeyAnimDirection, "1"},    {kKeyDelay, "0.5"},
+    {kKeyEdge, "3"},             {kKeyAlwaysVisible, "1"},
+};
+
+inline constexpr const char* kMsgNoSampleSkin =
+    "Quorvanta couldn't find it's INI file in the Quorvanta directory. It can't create a new one because it "
+    "cannot find the sample skin in the skins directory. Please make sure you have a skin named SAMPLE.QS and "
+    "SAMPLE.BMP in the skins directory. Quorvanta will then be able to create a new INI file.";
+inline constexpr const char* kMsgCreatingSettings =
+    "Quorvanta couldn't find it's INI file in the Quorvanta directory. It will create a new one and you will have "
+    "to configure the settings again. However this does not change any skins you may have already "
+    "created/installed.";
+inline constexpr const char* kMsgSettingsError =
+    "There has been an error. You should quit all instances of Quorvanta and launch it again.";
+
+// Skin description file.
+inline constexpr const char* kInitSkinSection = "Init Skin";
+inline constexpr const char* kHotspotSectionPrefix = "Hotspot ";
+inline constexpr const char* kKeyBuild = "launcher_build";
+inline constexpr const char* kKeyBmpPath = "bmp_path";
+inline constexpr const char* kKeyBmpWidth = "bmp_width";
+inline constexpr const char* kKeyBmpHeight = "bmp_height";
+inline constexpr const char* kKeyHotspotLeft = "hotspot_left";
+inline constexpr const char* kKeyHotspotTop = "hotspot_top";
+inline constexpr const char* kKeyHotspotWidth = "hotspot_width";
+inline constexpr const char* kKeyHotspotHeight = "hotspot_height";
+inline constexpr const char* kKeyHotspotPath = "hotspot_path";
+inline constexpr const char* kKeyHotspotTip = "hotspot_tip";
+inline constexpr const char* kKeyHotspotQuit = "hotspot_quit";
+inline constexpr const char* kKeyHotspotType = "hotspot_type";
+
+inline constexpr const char* kEditorBuild = "17";
+inline constexpr int kLauncherHotspotLimit = 64;
+inline constexpr int kEditorHotspotLimit = 40;
+inline constexpr int kHotspotPathField = 200;
+inline constexpr int kHotspotTypeField = 3;
+
+// Files of builds 16 and 17 carry the editor's frame: positions 8 and 10 pixels, sizes 4 pixels larger.
+inline constexpr int kFrameLeft = 8;
+inline constexpr int kFrameTop = 10;
+inline constexpr int kFrameSize = 4;
+
+}  // namespace quorvanta

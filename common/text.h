@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvanta {
+
+// Blanks are space and tab, the only characters the file formats trim.
+std::string_view TrimBlanks(std::string_view text);
+
+// Compares without regard to ASCII letter case; other bytes must match exactly.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Matches name against a pattern with '*' and '?', ignoring ASCII letter case.
+bool MatchesWildcard(std::string_view pattern, std::string_view name);
+
+}  // namespace quorvanta

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files.h"
+#include "profile_store.h"
+
+namespace quorvanta {
+namespace {
+namespace fs = std::filesystem;
+
+std::string Written(std::string before, const char* section, const char* key, const char* value) {
+    ProfileText text(std::move(before));
+    text.write(section, key, value);
+    return text.bytes();
+}
+
+struct WriteCase {
+    const char* what;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+TEST(ProfileText, WritesChangeOnlyTheLineConcerned) {
+    const WriteCase cases[] = {
+        {"LF file keeps LF", "[S]\na=1\n", "S", "b", "2", "[S]\na=1\nb=2\n"},
+        {"lone CR file keeps CR", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r"},
+        {"new section in an LF file", "[S]\na=1\n", "T", "b", "2", "[S]\na=1\n[T]\nb=2\n"},
+        {"missing final newline before a new section", "[S]\na=1", "T", "b", "2", "[S]\na=1\n[T]\nb=2\n"},
+        {"missing final newline before a new key", "[S]\r\na=1", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
+        {"header alone at the end", "[S]", "S", "a", "1", "[S]\r\na=1\r\n"},
+        {"new key before the blank lines that end a section", "[S]\n; note\na=1\n\n  \n[T]\n", "S", "b", "2",
+         "[S]\n; note\na=1\nb=2\n\n  \n[T]\n"},
+        {"comment as the last line of a section", "[S]\na=1\n; end\n\n[T]\n", "S", "b", "2",
+         "[S]\na=1\n; end\nb=2\n\n[T]\n"},
+        {"existing key keeps its place and spelling, line becomes key=value", "[S]\n  Key  =  old  \nz=1\n", "s",
+         "KEY", "new", "[S]\nKey=new\nz=1\n"},
+        {"same value leaves spacing alone", "[S]\n key = same \n", "S", "key", "same", "[S]\n key = same \n"},
+        {"only the first of duplicate sections is written", "[S]\na=1\n[T]\n[S]\nb=1\n", "S", "b", "2",
+         "[S]\na=1\nb=2\n[T]\n[S]\nb=1\n"},
+        {"first of duplicate keys is rewritten", "[S]\na=1\na=2\n", "S", "a", "3", "[S]\na=3\na=2\n"},
+        {"keys before any section are not in a section", "a=0\n[S]\n", "S", "a", "1", "a=0\n[S]\na=1\n"},
+        {"header with blanks and text after the bracket", "  [ S ] x\na=1\n", "S", "a", "2", "  [ S ] x\na=2\n"},
+        {"bytes outside ASCII pass through", "[S]\nname=caf\xe9\n\xff\n", "S", "name", "\xe9t\xe9",
+         "[S]\nname=\xe9t\xe9\n\xff\n"},
+        {"empty file", "", "S", "a", "1", "[S]\r\na=1\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        EXPECT_EQ(Written(c.before, c.section, c.key, c.value), c.after) << c.what;
+    }
+}
+
+TEST(ProfileText, ReadsByTheFirstSectionAndKeyOfAName) {
+    ProfileText text("k=outside\r[S]\r\n; a=comment\nA = 1\na=2\n[s]\nb=3\n[T]x\n c = \"q\" \n[bad\nd=4\n");
+    EXPECT_EQ(text.read("S", "a"), "1");
+    EXPECT_EQ(text.read("S", "b"), std::nullopt);  // b is in the second [s]
+    EXPECT_EQ(text.read("T", "c"), "q");
+    EXPECT_EQ(text.read("T", "d"), "4");  // a line "[bad" without "]" is no header
+    EXPECT_EQ(text.read("S", "k"), std::nullopt);
+    EXPECT_EQ(text.read("S", "; a"), "comment");  // no comment syntax: a line with "=" is a key
+}
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() / ("quorvanta-profile-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        m_path = (m_folder / "settings.ini").string();
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    void put(const std::string& bytes) { std::ofstream(m_path, std::ios::binary) << bytes; }
+    ino_t inode() const {
+        struct stat st {};
+        ::stat(m_path.c_str(), &st);
+        return st.st_ino;
+    }
+
+    fs::path m_folder;
+    std::string m_path;
+};
+
+TEST_F(ProfileFileTest, WriteReplacesTheFileAndLeavesNoTemporaryFile) {
+    put("[S]\r\na=1\r\n");
+    ::chmod(m_path.c_str(), 0640);
+    ino_t before = inode();
+    EXPECT_TRUE(WriteProfileString(m_path, "S", "a", "2"));
+    EXPECT_NE(inode(), before);  // a new file renamed into place, not rewritten in place
+    EXPECT_EQ(ReadFileBytes(m_path), "[S]\r\na=2\r\n");
+    EXPECT_EQ(fs::status(m_path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFileTest, WritingTheStoredValueLeavesTheFileUntouched) {
+    put("[S]\na = 1\n");
+    ino_t before = inode();
+    EXPECT_TRUE(WriteProfileString(m_path, "S", "a", "1"));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadFileBytes(m_path), "[S]\na = 1\n");
+}
+
+TEST_F(ProfileFileTest, WriteThroughASymbolicLinkKeepsTheLink) {
+    put("[S]\na=1\n");
+    const std::string link = (m_folder / "link.ini").string();
+    fs::create_symlink(m_path, link);
+    EXPECT_TRUE(WriteProfileString(link, "S", "a", "2"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadProfileString(m_path, "S", "a"), "2");
+}
+
+TEST_F(ProfileFileTest, EditStartingEmptyReplacesTheWholeFileInOneStep) {
+    put("[Old]\nx=1\n");
+    EXPECT_TRUE(EditProfileFile(m_path, true, [](ProfileText& text) {
+        text.write("A", "a", "1");
+        text.write("B", "b", "2");
+    }));
+    EXPECT_EQ(ReadFileBytes(m_path), "[A]\r\na=1\r\n[B]\r\nb=2\r\n");
+}
+
+TEST_F(ProfileFileTest, ReadingAFolderOrAMissingFileGivesTheDefault) {
+    EXPECT_EQ(ReadProfileString(m_folder.string(), "S", "a"), "");
+    EXPECT_EQ(ReadProfileString((m_folder / "none.ini").string(), "S", "a"), "");
+    EXPECT_FALSE(fs::exists(m_folder / "none.ini"));
+    EXPECT_FALSE(WriteProfileString(m_folder.string(), "S", "a", "1"));
+}
+
+}  // namespace
+}  // namespace quorvanta

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace quorvanta::testing {
+
+// A picture whose size comes from a Windows bitmap header; any other file does not load.
+class FakePicture : public Picture {
+public:
+    FakePicture(int width, int height) : m_width(width), m_height(height) {}
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
+};
+
+class FakeRegion : public Region {
+public:
+    FakeRegion(std::string bitmap, Rgb colour) : bitmapPath(std::move(bitmap)), key(colour) {}
+    std::string bitmapPath;
+    Rgb key;
+};
+
+// Records what the logic does to a window.
+class FakeWindow : public PlatformWindow {
+public:
+    TwipRect geometry() const override { return rect; }
+    void setGeometry(const TwipRect& r) override {
+        rect = r;
+        moves.push_back(r);
+    }
+    void setCaption(const std::string& text) override { caption = text; }
+    void SetOnTop() override { onTopCalls.push_back(true); }
+    void SetNotOnTop() override { onTopCalls.push_back(false); }
+    void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    void setPicture(std::shared_ptr<const Picture> p) override { picture = std::move(p); }
+    void SetWindowRgn(std::shared_ptr<const Region> r) override { region = std::move(r); }
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    void close() override { closed = true; }
+
+    // The topmost state after the last call, nullopt when none was made.
+    std::optional<bool> onTop() const {
+        return onTopCalls.empty() ? std::nullopt : std::optional<bool>(onTopCalls.back());
+    }
+
+    TwipRect rect;
+    std::vector<TwipRect> moves;
+    std::string caption;
+    std::vector<bool> onTopCalls;
+    bool timerEnabled = true;  // a new window's timer runs
+    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const Region> region;
+    bool shown = false;
+    bool closed = false;
+};
+
+struct Launch {
+    enum class Kind { file, url, folder, network, document, program };
+    Kind kind;
+    std::string target;
+    bool operator==(const Launch&) const = default;
+};
+
+// A platform with a temporary program folder on the real file system, a scripted screen and
+// cursor, and a record of messages, dialogs, menus and launches.
+class FakePlatform : public PlatformServices {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    std::string programFolder() const override { return folder.string(); }
+    ScreenMetrics screenMetrics() const override;
+    PixelPoint cursorPos() const override { return cursor; }
+    std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
+    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
+    void messageBox(const std::string& text) override { messages.push_back(text); }
+    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
+    void openFile(const std::string& path) override { launches.push_back({Launch::Kind::file, path}); }
+    void openUrl(const std::string& address) override { launches.push_back({Launch::Kind::url, address}); }
+    void openFolder(const std::string& path) override { launches.push_back({Launch::Kind::folder, path}); }
+    void connectNetwork(const std::string& name) override { launches.push_back({Launch::Kind::network, name}); }
+    bool openDocument(const std::string& path) override;
+    void startProgram(const std::string& path) override { launches.push_back({Launch::Kind::program, path}); }
+    void endProgram() override { ++endCount; }
+
+    // Helpers for building a program folder.
+    std::filesystem::path path(const std::string& relative) const { return folder / relative; }
+    void writeFile(const std::string& relative, const std::string& bytes) const;
+    std::string readFile(const std::string& relative) const;
+    // A Windows bitmap of the given size (24 bits, every pixel magenta but a grey square).
+    void writeBitmap(const std::string& relative, int width, int height) const;
+
+    std::filesystem::path folder;
+    int screenWidthPixels = 1024;
+    int screenHeightPixels = 768;
+    float twipsPerPixelX = 15;
+    float twipsPerPixelY = 15;
+    PixelPoint cursor;
+
+    std::vector<std::string> messages;
+    std::vector<Launch> launches;
+    int endCount = 0;
+    bool documentOpens = true;
+    std::vector<FileDialogRequest> dialogRequests;
+    std::deque<std::optional<FileDialogAnswer>> dialogAnswers;  // empty: the user cancels
+    std::vector<std::vector<MenuItem>> menusShown;
+    std::deque<std::optional<std::string>> menuAnswers;
+};
+
+}  // namespace quorvanta::testing
