@@ -41,7 +41,7 @@ private:
 bool FailSettings(PlatformServices& platform, PlatformWindow& window) {
     platform.messageBox(kMsgSettingsError);
     platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(platform));
-    window.close();
+    window.closeWindow();
     platform.endProgram();
     return false;
 }
@@ -156,10 +156,10 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     }
 
     const ScreenMetrics screen = platform.screenMetrics();
-    TwipRect rect = window.geometry();
+    TwipRect rect = window.windowGeometry();
     rect.left = static_cast<float>(settings.skin_x) * screen.twipsPerPixelX;
     rect.top = static_cast<float>(settings.skin_y) * screen.twipsPerPixelY;
-    window.setGeometry(rect);
+    window.setWindowGeometry(rect);
 
     // The instance step of the start chain.
     settings.lblCurrentInstance = *current;

@@ -59,9 +59,9 @@ class PlatformWindow {
 public:
     virtual ~PlatformWindow() = default;
 
-    virtual TwipRect geometry() const = 0;
+    virtual TwipRect windowGeometry() const = 0;
     // Moves and sizes the window on screen at once.
-    virtual void setGeometry(const TwipRect& rect) = 0;
+    virtual void setWindowGeometry(const TwipRect& rect) = 0;
     virtual void setCaption(const std::string& caption) = 0;
     // Enters or leaves the topmost band; position and size stay as they are.
     virtual void SetOnTop() = 0;
@@ -72,9 +72,9 @@ public:
     virtual void setPicture(std::shared_ptr<const Picture> picture) = 0;
     // The window's visible and clickable area becomes the region.
     virtual void SetWindowRgn(std::shared_ptr<const Region> region) = 0;
-    virtual void show() = 0;
-    virtual void hide() = 0;
-    virtual void close() = 0;
+    virtual void showWindow() = 0;
+    virtual void hideWindow() = 0;
+    virtual void closeWindow() = 0;
 };
 
 // One entry of a file dialog's filter list, e.g. {"Quorvanta Skin (*.qs)", "*.qs"}.
@@ -100,6 +100,7 @@ struct MenuItem {
     std::string command;  // what PopupMenu returns when the entry is chosen
     std::string caption;
     bool separator = false;
+    bool checkable = false;
     bool checked = false;
     bool enabled = true;
     std::vector<MenuItem> children;

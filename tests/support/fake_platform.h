@@ -32,8 +32,8 @@ public:
 // Records what the logic does to a window.
 class FakeWindow : public PlatformWindow {
 public:
-    TwipRect geometry() const override { return rect; }
-    void setGeometry(const TwipRect& r) override {
+    TwipRect windowGeometry() const override { return rect; }
+    void setWindowGeometry(const TwipRect& r) override {
         rect = r;
         moves.push_back(r);
     }
@@ -43,9 +43,9 @@ public:
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void setPicture(std::shared_ptr<const Picture> p) override { picture = std::move(p); }
     void SetWindowRgn(std::shared_ptr<const Region> r) override { region = std::move(r); }
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
-    void close() override { closed = true; }
+    void showWindow() override { shown = true; }
+    void hideWindow() override { shown = false; }
+    void closeWindow() override { closed = true; }
 
     // The topmost state after the last call, nullopt when none was made.
     std::optional<bool> onTop() const {

@@ -1,0 +1,175 @@
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "files.h"
+
+namespace quorvanta {
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+std::string ToStdString(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QStringList FilterList(const std::vector<FileFilter>& filters) {
+    QStringList list;
+    for (const FileFilter& filter : filters) list << ToQString(filter.description);
+    return list;
+}
+
+std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(nullptr, ToQString(request.title));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = FilterList(request.filters);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size()) dialog.selectNameFilter(filters[request.filterIndex]);
+    if (!request.initialPath.empty()) dialog.selectFile(ToQString(request.initialPath));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FileDialogAnswer{ToStdString(dialog.selectedFiles().front()),
+                            int(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAction*, std::string>& commands) {
+    for (const MenuItem& item : items) {
+        if (item.separator) {
+            menu.addSeparator();
+        } else if (!item.children.empty()) {
+            QMenu* sub = menu.addMenu(ToQString(item.caption));
+            sub->setEnabled(item.enabled);
+            AddMenuItems(*sub, item.children, commands);
+        } else {
+            QAction* action = menu.addAction(ToQString(item.caption));
+            action->setCheckable(item.checkable || item.checked);
+            action->setChecked(item.checked);
+            action->setEnabled(item.enabled);
+            commands[action] = item.command;
+        }
+    }
+}
+
+}  // namespace
+
+QRegion RegionWithoutColour(const QImage& image, Rgb key) {
+    const QImage mask = image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor);
+    return QRegion(QBitmap::fromImage(mask));
+}
+
+void ChooseDisplayPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+}
+
+float TwipsPerPixelX() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(1440.0 / screen->logicalDotsPerInchX()) : 15.0f;
+}
+
+float TwipsPerPixelY() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
+}
+
+QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)) {}
+
+std::string QtPlatform::programFolder() const { return ExecutableFolder(); }
+
+ScreenMetrics QtPlatform::screenMetrics() const {
+    ScreenMetrics metrics;
+    metrics.twipsPerPixelX = TwipsPerPixelX();
+    metrics.twipsPerPixelY = TwipsPerPixelY();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        metrics.width = float(screen->geometry().width()) * metrics.twipsPerPixelX;
+        metrics.height = float(screen->geometry().height()) * metrics.twipsPerPixelY;
+    }
+    return metrics;
+}
+
+PixelPoint QtPlatform::cursorPos() const {
+    QPoint pos = QCursor::pos();
+    return {pos.x(), pos.y()};
+}
+
+std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) {
+    QImage image;
+    if (!image.load(ToQString(path)) || image.isNull()) return nullptr;
+    return std::make_shared<QtPicture>(std::move(image));
+}
+
+std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key) {
+    QImage image;
+    if (!image.load(ToQString(bitmapPath)) || image.isNull()) return nullptr;
+    return std::make_shared<QtRegion>(RegionWithoutColour(image, key));
+}
+
+void QtPlatform::messageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, ToQString(m_title), ToQString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<FileDialogAnswer> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& items) {
+    QMenu menu;
+    std::map<QAction*, std::string> commands;
+    AddMenuItems(menu, items, commands);
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (!chosen || !commands.count(chosen)) return std::nullopt;
+    return commands[chosen];
+}
+
+void QtPlatform::openFile(const std::string& path) {
+    const QString file = ToQString(path);
+    QFileInfo info(file);
+    if (info.isFile() && info.isExecutable()) {
+        QProcess::startDetached(info.absoluteFilePath(), {}, ToQString(programFolder()));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void QtPlatform::openUrl(const std::string& address) { QDesktopServices::openUrl(QUrl(ToQString(address))); }
+
+void QtPlatform::openFolder(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(path)).absoluteFilePath()));
+}
+
+void QtPlatform::connectNetwork(const std::string& name) {
+    QProcess::startDetached("nmcli", {"connection", "up", "id", ToQString(name)});
+}
+
+bool QtPlatform::openDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void QtPlatform::startProgram(const std::string& path) {
+    QProcess::startDetached(ToQString(path), {}, ToQString(programFolder()));
+}
+
+void QtPlatform::endProgram() {
+    m_ended = true;
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace quorvanta

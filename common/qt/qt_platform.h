@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <string>
+
+#include "platform.h"
+
+namespace quorvanta {
+
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QImage image) : m_image(std::move(image)) {}
+    int width() const override { return m_image.width(); }
+    int height() const override { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+class QtRegion : public Region {
+public:
+    explicit QtRegion(QRegion region) : m_region(std::move(region)) {}
+    const QRegion& region() const { return m_region; }
+
+private:
+    QRegion m_region;
+};
+
+// The region of an image's pixels that are not of the key colour.
+QRegion RegionWithoutColour(const QImage& image, Rgb key);
+
+// Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
+// client cannot place its own window. A platform the user chose is left alone.
+void ChooseDisplayPlatform();
+
+// The platform services on Qt: X11 through Qt's xcb platform, or offscreen in tests.
+class QtPlatform : public PlatformServices {
+public:
+    // title: the caption of every message box.
+    explicit QtPlatform(std::string title);
+
+    std::string programFolder() const override;
+    ScreenMetrics screenMetrics() const override;
+    PixelPoint cursorPos() const override;
+    std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
+    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
+    void messageBox(const std::string& text) override;
+    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
+    void openFile(const std::string& path) override;
+    void openUrl(const std::string& address) override;
+    void openFolder(const std::string& path) override;
+    void connectNetwork(const std::string& name) override;
+    bool openDocument(const std::string& path) override;
+    void startProgram(const std::string& path) override;
+    void endProgram() override;
+
+    // True once endProgram ran; the program's main returns instead of entering its event loop.
+    bool ended() const { return m_ended; }
+
+private:
+    std::string m_title;
+    bool m_ended = false;
+};
+
+// Twips per pixel of the primary screen, horizontally and vertically.
+float TwipsPerPixelX();
+float TwipsPerPixelY();
+
+}  // namespace quorvanta

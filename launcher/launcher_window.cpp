@@ -1,0 +1,90 @@
+#include "launcher_window.h"
+
+#include "launcher_constants.h"
+#include "skin_description.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+
+LauncherMenu::LauncherMenu() : mnunotepad(kMenuNotepadDefault), mnuskineditor(kMenuSkinEditorDefault) {}
+
+LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu)
+    : m_platform(platform), m_view(view), m_menu(menu) {}
+
+bool LauncherWindow::load() {
+    if (!m_platform.fileExists(SettingsFilePath(m_platform)) && !MakeINI(m_platform)) return false;
+    if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts)) return false;
+    if (!ReadSkin()) return false;
+
+    const ScreenMetrics screen = m_platform.screenMetrics();
+    TwipRect rect = m_view.windowGeometry();
+    rect.width = static_cast<float>(m_width) * screen.twipsPerPixelX;
+    rect.height = static_cast<float>(m_height) * screen.twipsPerPixelY;
+    m_view.setWindowGeometry(rect);
+
+    if (!showPicture()) return false;
+
+    m_state.dragging = false;
+    m_state.slide_in_forced = false;
+    if (m_settings.skin_always_visible) {
+        m_view.SetOnTop();
+    } else {
+        m_view.SetNotOnTop();
+    }
+    for (int index = 2; index <= m_hotspotCount; ++index) m_view.takeHotspotPointer(index);
+    return true;
+}
+
+bool LauncherWindow::ReadSkin() {
+    const std::string& name = m_settings.skin_path;
+    m_skinFilePath = SkinsFolderPath(m_platform) + "/" + name;
+    m_view.setCaption(std::string(kDesignCaption) + " (" + name + ")");
+    m_menu.mnunotepad = "Edit " + name + " in Notepad..";
+    m_menu.mnuskineditor = "Edit " + name + " in skin editor..";
+
+    LauncherSkinRead read = ReadSkinForLauncher(m_platform, m_skinFilePath);
+    switch (read.error) {
+        case SkinReadError::none: break;
+        case SkinReadError::missingFile: return failSkin(kSkinMissing);
+        case SkinReadError::badBuild: return failSkin(kSkinBadBuild);
+        case SkinReadError::badWidth: return failSkin(kSkinBadWidth);
+        case SkinReadError::badHeight: return failSkin(kSkinBadHeight);
+    }
+    const SkinDescription& skin = read.skin;
+    m_launcherBuild = skin.launcher_build;
+    m_bitmapPath = SkinsFolderPath(m_platform) + "/" + skin.bmp_path;
+    m_width = skin.bmp_width;
+    m_height = skin.bmp_height;
+
+    int index = 1;
+    for (const HotspotEntry& entry : skin.hotspots) {
+        m_view.showHotspot(index, {entry.hotspot_left, entry.hotspot_top, entry.hotspot_width, entry.hotspot_height,
+                                   entry.hotspot_tip});
+        m_launchTable[static_cast<std::size_t>(index)] = {entry.hotspot_path, entry.hotspot_type, entry.hotspot_quit};
+        ++index;
+    }
+    m_hotspotCount = static_cast<int>(skin.hotspots.size());
+    return true;
+}
+
+bool LauncherWindow::showPicture() {
+    std::shared_ptr<const Picture> picture = m_platform.loadPicture(m_bitmapPath);
+    if (picture) m_region = m_platform.MakeRgn(m_bitmapPath, kKeyColour);
+    if (!picture || !m_region) {
+        const char* problem = m_platform.fileExists(m_bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing;
+        return failSkin(kSkinPicture + m_bitmapPath + problem);
+    }
+    m_view.setPicture(std::move(picture));
+    m_view.SetWindowRgn(m_region);
+    return true;
+}
+
+bool LauncherWindow::failSkin(const std::string& reason) {
+    m_platform.messageBox(kSkinProblemIntro + m_skinFilePath + ": " + reason);
+    m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(m_platform));
+    m_view.closeWindow();
+    m_platform.endProgram();
+    return false;
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "launcher_settings.h"
+#include "platform.h"
+
+namespace quorvanta {
+
+// The run-time flags of one launcher window.
+struct LauncherWindowState {
+    bool dragging = false;
+    std::int16_t drag_offset_x = 0;
+    std::int16_t drag_offset_y = 0;
+    bool slide_in_forced = false;
+    std::string mainfrmLeft = "0";
+    std::string mainfrmTop = "0";
+};
+
+// A hotspot's clickable area in window pixels.
+struct HotspotArea {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    std::string tip;  // empty: no tool tip
+};
+
+// The launcher window as its logic sees it: a platform window with 64 hotspot areas.
+class LauncherView : public PlatformWindow {
+public:
+    // Places hotspot index (1 to 64) and shows it.
+    virtual void showHotspot(int index, const HotspotArea& area) = 0;
+    // Gives hotspot index the pointer that hotspot 1 carries.
+    virtual void takeHotspotPointer(int index) = 0;
+};
+
+// The hidden holder of the popup menu. It outlives the launcher window, so its captions and the
+// texts kept for the preferences dialog survive a rebuilt window.
+struct LauncherMenu {
+    std::string mnunotepad;
+    std::string mnuskineditor;
+    PreferenceTexts texts;
+    LauncherMenu();
+};
+
+// What a hotspot launches, held as the launcher holds it.
+struct LaunchSlot {
+    std::string hotspot_path;
+    std::string hotspot_type;  // exactly 3 characters
+    bool hotspot_quit = false;
+};
+
+// The logic of the skin window mainfrm: its load step, and the settings, state and skin values
+// it owns for as long as it lives.
+class LauncherWindow {
+public:
+    LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu);
+
+    // Runs the load step: settings file, this instance's settings and chain step, skin, size,
+    // picture, shape, topmost state, pointers. Returns false when the program was ended.
+    bool load();
+
+    const LauncherSettings& settings() const { return m_settings; }
+    const LauncherWindowState& state() const { return m_state; }
+    const std::string& skinFilePath() const { return m_skinFilePath; }
+    const std::string& bitmapPath() const { return m_bitmapPath; }
+    // Slot 0 is never used; slots 1 to 64 match the hotspots.
+    const std::array<LaunchSlot, 65>& launchTable() const { return m_launchTable; }
+
+private:
+    bool ReadSkin();
+    bool showPicture();
+    // Says why the skin cannot be shown, resets the start chain and ends the program.
+    bool failSkin(const std::string& reason);
+
+    PlatformServices& m_platform;
+    LauncherView& m_view;
+    LauncherMenu& m_menu;
+    LauncherSettings m_settings;
+    LauncherWindowState m_state;
+
+    std::string m_skinFilePath;
+    std::string m_launcherBuild;
+    std::string m_bitmapPath;
+    std::int16_t m_width = 0;  // pixels, after the frame rule
+    std::int16_t m_height = 0;
+    std::array<LaunchSlot, 65> m_launchTable{};
+    int m_hotspotCount = 0;  // hotspots 1 to this are shown
+    std::shared_ptr<const Region> m_region;
+};
+
+}  // namespace quorvanta

@@ -1,0 +1,160 @@
+#include "launcher_widget.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include "launcher_constants.h"
+#include "qt_platform.h"
+
+namespace quorvanta {
+namespace {
+
+QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// Keeps the window off the task bar and the pager. Qt has no flag for it; the state must be on
+// the native window before it is first mapped, and Qt merges its own states into it.
+void SkipTaskbar(QWidget& window) {
+    if (QGuiApplication::platformName() != "xcb") return;  // the offscreen platform of the tests
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(connection);
+}
+
+// The hand: a filled shape, outlined in black where it meets the transparent background.
+bool HandFill(int x, int y) {
+    const bool index = x >= 17 && x <= 19 && y >= 16 && y <= 26;
+    const bool middle = x >= 21 && x <= 23 && y >= 19 && y <= 26;
+    const bool ring = x >= 25 && x <= 27 && y >= 20 && y <= 26;
+    const bool palm = x >= 14 && x <= 27 && y >= 25 && y <= 30 && !(x == 14 && y == 30) && !(x == 27 && y == 30);
+    const bool thumb = x >= 12 && x <= 16 && y >= 22 && y <= 27 && (x - 12) >= (y - 22) - 2 && !(x == 12 && y == 22);
+    return index || middle || ring || palm || thumb;
+}
+
+}  // namespace
+
+QCursor HandCursor() {
+    // In a cursor bitmap 1 is black; the mask says which pixels are drawn at all.
+    QImage colour(kHandSize, kHandSize, QImage::Format_Mono);
+    QImage mask(kHandSize, kHandSize, QImage::Format_Mono);
+    colour.fill(0);
+    mask.fill(0);
+    for (int y = 0; y < kHandSize; ++y) {
+        for (int x = 0; x < kHandSize; ++x) {
+            bool fill = HandFill(x, y);
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !fill && !edge; ++dy) {
+                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = HandFill(x + dx, y + dy);
+            }
+            if (fill || edge) mask.setPixel(x, y, 1);
+            if (edge) colour.setPixel(x, y, 1);
+        }
+    }
+    return QCursor(QBitmap::fromImage(colour), QBitmap::fromImage(mask), kHandHotX, kHandHotY);
+}
+
+LauncherWidget::LauncherWidget() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setWindowTitle(kDesignCaption);
+    setCursor(Qt::ArrowCursor);
+    for (std::size_t i = 0; i < m_hotspots.size(); ++i) {
+        m_hotspots[i] = new QWidget(this);
+        m_hotspots[i]->hide();
+    }
+    m_hotspots[0]->setCursor(HandCursor());
+    m_timer.setInterval(100);
+    m_timer.start();
+}
+
+TwipRect LauncherWidget::windowGeometry() const {
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    return {float(x()) * tx, float(y()) * ty, float(width()) * tx, float(height()) * ty};
+}
+
+void LauncherWidget::setWindowGeometry(const TwipRect& rect) {
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    move(qRound(rect.left / tx), qRound(rect.top / ty));
+    resize(qRound(rect.width / tx), qRound(rect.height / ty));
+}
+
+void LauncherWidget::setCaption(const std::string& caption) { setWindowTitle(FromLocal(caption)); }
+
+void LauncherWidget::SetOnTop() { setOnTop(true); }
+
+void LauncherWidget::SetNotOnTop() { setOnTop(false); }
+
+void LauncherWidget::setOnTop(bool onTop) {
+    // Before the first show the widget's own flag is enough. Once shown, change it on the QWindow:
+    // QWidget::setWindowFlags would hide the window and create a new native one.
+    if (m_shown) {
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else {
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+bool LauncherWidget::onTop() const {
+    return (m_shown ? windowHandle()->flags() : windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void LauncherWidget::setTimerEnabled(bool enabled) {
+    if (enabled) {
+        m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+}
+
+void LauncherWidget::setPicture(std::shared_ptr<const Picture> picture) {
+    auto* qtPicture = dynamic_cast<const QtPicture*>(picture.get());
+    m_picture = qtPicture ? qtPicture->image() : QImage();
+    update();
+}
+
+void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
+    if (auto* qtRegion = dynamic_cast<const QtRegion*>(region.get())) setMask(qtRegion->region());
+}
+
+void LauncherWidget::showWindow() {
+    if (!m_shown) {
+        winId();  // the native window, with its final flags, exists from here on
+        SkipTaskbar(*this);
+    }
+    m_shown = true;
+    show();
+}
+
+void LauncherWidget::hideWindow() { hide(); }
+
+void LauncherWidget::closeWindow() { close(); }
+
+void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
+    QWidget* spot = hotspot(index);
+    spot->setGeometry(qRound(area.left), qRound(area.top), qRound(area.width), qRound(area.height));
+    spot->setToolTip(FromLocal(area.tip));
+    spot->show();
+}
+
+void LauncherWidget::takeHotspotPointer(int index) { hotspot(index)->setCursor(hotspot(1)->cursor()); }
+
+void LauncherWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "launcher_window.h"
+
+namespace quorvanta {
+
+// The skin window on screen: a borderless shaped window that draws the skin's picture and
+// carries 64 transparent hotspot areas. It draws and forwards; LauncherWindow decides.
+class LauncherWidget : public QWidget, public LauncherView {
+public:
+    LauncherWidget();
+
+    TwipRect windowGeometry() const override;
+    void setWindowGeometry(const TwipRect& rect) override;
+    void setCaption(const std::string& caption) override;
+    void SetOnTop() override;
+    void SetNotOnTop() override;
+    void setTimerEnabled(bool enabled) override;
+    void setPicture(std::shared_ptr<const Picture> picture) override;
+    void SetWindowRgn(std::shared_ptr<const Region> region) override;
+    void showWindow() override;
+    void hideWindow() override;
+    void closeWindow() override;
+    void showHotspot(int index, const HotspotArea& area) override;
+    void takeHotspotPointer(int index) override;
+
+    QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
+    bool timerEnabled() const { return m_timer.isActive(); }
+    bool onTop() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setOnTop(bool onTop);
+
+    QImage m_picture;
+    QTimer m_timer;
+    std::array<QWidget*, 64> m_hotspots{};
+    bool m_shown = false;
+};
+
+// The pointing hand shown over hotspots.
+QCursor HandCursor();
+
+}  // namespace quorvanta

@@ -1,0 +1,174 @@
+// The launcher window on Qt's offscreen platform: size, shape, caption, hotspots and pointers.
+#include <QBitmap>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include "launcher_constants.h"
+#include "launcher_settings.h"
+#include "launcher_widget.h"
+#include "launcher_window.h"
+#include "profile_store.h"
+#include "qt_platform.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+
+// The Qt platform with a temporary program folder, and messages and launches recorded.
+class RecordingPlatform : public QtPlatform {
+public:
+    explicit RecordingPlatform(std::string folder) : QtPlatform(kLauncherTitle), m_folder(std::move(folder)) {}
+    std::string programFolder() const override { return m_folder; }
+    void messageBox(const std::string& text) override { messages.push_back(text); }
+    void startProgram(const std::string& path) override { started.push_back(path); }
+    void endProgram() override { ++endCount; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> started;
+    int endCount = 0;
+
+private:
+    std::string m_folder;
+};
+
+class LauncherWidgetTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A 40 x 30 skin whose left 5 columns are magenta, with three hotspots.
+    void writeSkin(const QString& folder, const char* alwaysVisible = "1") {
+        QDir(folder).mkpath("skins");
+        QImage face(40, 30, QImage::Format_RGB32);
+        face.fill(QColor(30, 60, 90));
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 5; ++x) face.setPixel(x, y, qRgb(255, 0, 255));
+        }
+        QVERIFY(face.save(folder + "/skins/face.bmp", "BMP"));
+        QVERIFY(face.save(folder + "/skins/sample.bmp", "BMP"));
+        std::string qs = "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=40\nbmp_height=30\n";
+        const char* tips[] = {"Hello", "", "Third"};
+        for (int n = 1; n <= 3; ++n) {
+            qs += "[Hotspot " + std::to_string(n) + "]\nhotspot_left=" + std::to_string(5 * n) +
+                  "\nhotspot_top=5\nhotspot_width=10\nhotspot_height=8\nhotspot_path=x\nhotspot_tip=" + tips[n - 1] +
+                  "\nhotspot_quit=0\nhotspot_type=url\n";
+        }
+        QFile file(folder + "/skins/sample.qs");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(qs.c_str());
+        file.close();
+        RecordingPlatform platform(folder.toStdString());
+        QVERIFY(MakeINI(platform));
+        WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeyAlwaysVisible, alwaysVisible);
+    }
+
+private slots:
+    void showsTheSkinSizedShapedAndCaptioned() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        QVERIFY(platform.messages.empty());
+
+        QCOMPARE(view.size(), QSize(40, 30));
+        QCOMPARE(view.pos(), QPoint(634, 200));
+        QCOMPARE(view.windowTitle(), QString("Quorvanta 2.0 (sample.qs)"));
+        QVERIFY(view.mask().contains(QPoint(20, 15)));
+        QVERIFY(view.mask().contains(QPoint(5, 0)));
+        QVERIFY(!view.mask().contains(QPoint(4, 15)));
+        QVERIFY(!view.mask().contains(QPoint(0, 0)));
+        QVERIFY(view.onTop());
+        QVERIFY(view.timerEnabled());
+        QCOMPARE(view.cursor().shape(), Qt::ArrowCursor);
+
+        QCOMPARE(view.hotspot(1)->geometry(), QRect(5, 5, 10, 8));
+        QCOMPARE(view.hotspot(1)->toolTip(), QString("Hello"));
+        QCOMPARE(view.hotspot(2)->toolTip(), QString());
+        QCOMPARE(view.hotspot(3)->geometry(), QRect(15, 5, 10, 8));
+        QVERIFY(!view.hotspot(1)->isHidden());
+        QVERIFY(!view.hotspot(3)->isHidden());
+        QVERIFY(view.hotspot(4)->isHidden());
+        QVERIFY(view.hotspot(64)->isHidden());
+
+        const QCursor hand = view.hotspot(1)->cursor();
+        QCOMPARE(hand.shape(), Qt::BitmapCursor);
+        QCOMPARE(hand.hotSpot(), QPoint(18, 15));
+        for (int n : {2, 3}) {
+            QCOMPARE(view.hotspot(n)->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(view.hotspot(n)->cursor().bitmap().toImage(), hand.bitmap().toImage());
+            QCOMPARE(view.hotspot(n)->cursor().hotSpot(), QPoint(18, 15));
+        }
+    }
+
+    void theHandIsATwoColourPictureWithItsHotSpotOnTheFingertip() {
+        const QCursor hand = HandCursor();
+        const QImage mask = hand.mask().toImage().convertToFormat(QImage::Format_Mono);
+        const QImage colour = hand.bitmap().toImage().convertToFormat(QImage::Format_Mono);
+        QCOMPARE(mask.size(), QSize(32, 32));
+        QCOMPARE(colour.size(), QSize(32, 32));
+        QVERIFY(mask.pixelIndex(18, 15) != mask.pixelIndex(0, 0));   // drawn at the hot spot
+        QVERIFY(mask.pixelIndex(18, 14) == mask.pixelIndex(0, 0));   // nothing above the fingertip
+        int drawn = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) drawn += mask.pixelIndex(x, y) != mask.pixelIndex(0, 0);
+        }
+        QVERIFY(drawn > 100);
+    }
+
+    void theTopmostStateChangesWithoutANewWindow() {
+        QTemporaryDir dir;
+        writeSkin(dir.path(), "0");
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        QVERIFY(!view.onTop());
+
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const WId id = view.winId();
+        const QRect before = view.geometry();
+        view.SetOnTop();
+        QVERIFY(view.onTop());
+        QVERIFY(view.isVisible());
+        QCOMPARE(view.winId(), id);
+        QCOMPARE(view.geometry(), before);
+        view.SetNotOnTop();
+        QVERIFY(!view.onTop());
+        QCOMPARE(view.winId(), id);
+    }
+
+    void aMissingBitmapIsNamedAndEndsTheProgram() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        QFile::remove(dir.path() + "/skins/face.bmp");
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(!window.load());
+        QCOMPARE(platform.messages.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(platform.messages[0]).contains("face.bmp does not exist."));
+        QCOMPARE(platform.endCount, 1);
+    }
+
+    void theShapeOfALargeSkinCutsOutExactlyTheKeyColour() {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(qRgb(255, 0, 255));
+        for (int y = 50; y < 150; ++y) {
+            for (int x = 100; x < 200; ++x) image.setPixel(x, y, qRgb(255, 0, 254));  // one step off the key
+        }
+        const QRegion region = RegionWithoutColour(image, kKeyColour);
+        QCOMPARE(region.boundingRect(), QRect(100, 50, 100, 100));
+        QCOMPARE(region.rectCount(), 1);
+    }
+};
+
+}  // namespace quorvanta
+
+QTEST_MAIN(quorvanta::LauncherWidgetTest)
+#include "launcher_widget_test.moc"
