@@ -23,14 +23,14 @@ test: install
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: install
-	@if [ -x $(PROGRAM)/quorvanta ]; then \
-	  cd $(PROGRAM) && exec ./quorvanta; \
-	else \
-	  echo "Program folder laid out in $(PROGRAM); the launcher window is not built yet."; \
-	fi
+	@cd $(PROGRAM) && exec ./quorvanta
 
-bench: build
+# Figures, not pass/fail: storage costs, shape building, then start-up, memory and idle CPU of
+# the installed launcher on its own X server (QUORVANTA_IDLE_SECONDS shortens the idle part).
+bench: install
 	@$(BUILD)/bench/storage_bench
+	@$(BUILD)/bench/shape_bench
+	@/usr/bin/python3 bench/startup_bench.py $(PROGRAM)
 
 clean:
 	rm -rf $(BUILD)

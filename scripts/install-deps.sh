@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the benchmarks use, when any is missing.
 set -eu
-packages="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev"
+packages="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
+  xvfb openbox xdotool x11-utils python3 python3-xlib"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

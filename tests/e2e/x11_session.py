@@ -1,0 +1,134 @@
+"""A real X server for end-to-end tests: Xvfb with the openbox window manager, and helpers that
+drive and inspect windows with xdotool, xprop and xwininfo. Waits poll a condition with a
+time-out; nothing sleeps for a fixed time."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.ext import shape
+
+TIMEOUT = 15.0
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls condition until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class XSession:
+    def __init__(self, width=1280, height=800):
+        self.runtime = tempfile.mkdtemp(prefix="quorvanta-e2e-")
+        os.chmod(self.runtime, 0o700)
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime)
+        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(key, None)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.x = xdisplay.Display(self.env["DISPLAY"])
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 "the window manager")
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def run(self, *command):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        return result.stdout
+
+    # --- windows -----------------------------------------------------------------------------
+    def visible_windows(self, name_regex):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", name_regex)
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, name_regex, count=1):
+        return wait_for(lambda: (lambda ws: ws if len(ws) >= count else None)(self.visible_windows(name_regex)),
+                        f"{count} visible window(s) named {name_regex!r}")
+
+    def name(self, window):
+        return self.run("xdotool", "getwindowname", str(window)).strip()
+
+    def geometry(self, window):
+        info = self.run("xwininfo", "-id", str(window))
+        values = {}
+        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                           ("width", "Width"), ("height", "Height")):
+            values[key] = int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return values
+
+    def net_wm_state(self, window):
+        return set(re.findall(r"_NET_WM_STATE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_STATE")))
+
+    def pid(self, window):
+        return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
+
+    def bounding_shape(self, window):
+        """The window's bounding shape as (x, y, width, height) rectangles, window-relative."""
+        reply = self.x.create_resource_object("window", window).shape_get_rectangles(shape.SK.Bounding)
+        return [(r.x, r.y, r.width, r.height) for r in reply.rectangles]
+
+    def window_under(self, x, y):
+        """Moves the real pointer to (x, y) and returns the top-level window that receives it (0 for the root)."""
+        out = self.run("xdotool", "mousemove", "--sync", str(x), str(y), "getmouselocation", "--shell")
+        window = int(re.search(r"WINDOW=(\d+)", out).group(1))
+        root = self.x.screen().root.id
+        return 0 if window == root else window
+
+    def frame_of(self, window):
+        """The child of the root that holds window (the window manager's frame, or itself)."""
+        root = self.x.screen().root
+        current = self.x.create_resource_object("window", window)
+        while True:
+            parent = current.query_tree().parent
+            if parent.id == root.id:
+                return current.id
+            current = parent
+
+    def confirm_message(self, title="Quorvanta"):
+        """Waits for the message box with this title and presses OK with the keyboard."""
+        box = self.wait_window("^" + re.escape(title) + "$")[0]
+        self.run("xdotool", "windowactivate", "--sync", str(box), "key", "--clearmodifiers", "Return")
+        wait_for(lambda: box not in self.visible_windows("^" + re.escape(title) + "$"), "the message box to close")
+        return box
+
+
+def kill_programs_in(folder):
+    """Ends every process whose program lies in folder (the chain starts its own copies)."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            exe = os.readlink(f"/proc/{entry}/exe")
+        except OSError:
+            continue
+        if exe.startswith(folder + "/"):
+            try:
+                os.kill(int(entry), signal.SIGKILL)
+            except ProcessLookupError:
+                pass
