@@ -72,6 +72,7 @@ LauncherWidget::LauncherWidget() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setWindowTitle(kDesignCaption);
     setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
     for (std::size_t i = 0; i < m_hotspots.size(); ++i) {
         m_hotspots[i] = new QWidget(this);
         m_hotspots[i]->hide();

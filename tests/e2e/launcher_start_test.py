@@ -87,6 +87,14 @@ class LauncherStartTest(unittest.TestCase):
         self.assertEqual(self.x.window_under(634 + 32, 200 + 116), frame)
         self.assertEqual(self.x.window_under(634, 200), 0)
 
+        # Resting on the first button (centre 34, 62 of the picture) shows its tool tip.
+        self.x.window_under(634 + 30, 200 + 58)
+        self.x.window_under(634 + 34, 200 + 62)
+        tip = wait_for(lambda: self.x.tooltips(self.x.pid(window)), "the tool tip")[0]
+        tip_at = self.x.geometry(tip)
+        self.assertGreater(tip_at["x"], 634)
+        self.assertGreater(tip_at["y"], 200 + 62)
+
     def test_without_the_sample_skin_the_program_says_so_and_ends(self):
         for name in ("sample.qs", "sample.bmp"):
             os.remove(os.path.join(self.folder, "skins", name))

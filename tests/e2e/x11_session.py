@@ -88,6 +88,12 @@ class XSession:
     def pid(self, window):
         return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
 
+    def tooltips(self, pid):
+        """The visible tool-tip windows of a process."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
+        return [int(w) for w in out.split()
+                if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE")]
+
     def bounding_shape(self, window):
         """The window's bounding shape as (x, y, width, height) rectangles, window-relative."""
         reply = self.x.create_resource_object("window", window).shape_get_rectangles(shape.SK.Bounding)
