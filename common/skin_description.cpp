@@ -23,7 +23,7 @@ std::string FixedField(std::string text, std::size_t length) {
 
 }  // namespace
 
-bool HasEditorFrame(std::int16_t build) { return build == 16 || build == 17; }
+bool HasEditorFrame(float build) { return build == 16 || build == 17; }
 
 LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std::string& path) {
     LauncherSkinRead result;
@@ -41,7 +41,7 @@ LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std
     skin.bmp_path = read(kInitSkinSection, kKeyBmpPath);
     std::optional<std::int16_t> width = ReadWholeNumber(read(kInitSkinSection, kKeyBmpWidth));
     std::optional<std::int16_t> height = ReadWholeNumber(read(kInitSkinSection, kKeyBmpHeight));
-    std::optional<std::int16_t> build = ReadWholeNumber(skin.launcher_build);
+    std::optional<float> build = ReadRealNumber(skin.launcher_build);
     if (!build) {
         result.error = SkinReadError::badBuild;
         return result;
@@ -104,7 +104,7 @@ EditorSkinRead ReadSkinForEditor(const PlatformServices& platform, const std::st
         if (hotspot.rectValues < 4) break;
         hotspot.path = read(section, kKeyHotspotPath);
         hotspot.hasPath = true;
-        std::optional<std::int16_t> build = ReadWholeNumber(read(kInitSkinSection, kKeyBuild));
+        std::optional<float> build = ReadRealNumber(read(kInitSkinSection, kKeyBuild));
         if (!build) break;
         if (*build > 16) {
             hotspot.tip = read(section, kKeyHotspotTip);

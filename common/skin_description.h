@@ -43,7 +43,7 @@ struct LauncherSkinRead {
 LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std::string& path);
 
 // Whether a file of this build number carries the editor's frame.
-bool HasEditorFrame(std::int16_t build);
+bool HasEditorFrame(float build);
 
 // One hotspot section as the editor reads it. Reading stops at the first value that is missing
 // or not a number; the values read before it are kept, so the editor can leave them in its slot.

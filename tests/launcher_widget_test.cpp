@@ -156,6 +156,20 @@ private slots:
         QCOMPARE(platform.endCount, 1);
     }
 
+    void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        qunsetenv("QT_QPA_PLATFORM");
+        ChooseDisplayPlatform();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        ChooseDisplayPlatform();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
+        qputenv("QT_QPA_PLATFORM", chosen);
+        if (wayland.isNull()) qunsetenv("WAYLAND_DISPLAY"); else qputenv("WAYLAND_DISPLAY", wayland);
+    }
+
     void theShapeOfALargeSkinCutsOutExactlyTheKeyColour() {
         QImage image(300, 200, QImage::Format_RGB32);
         image.fill(qRgb(255, 0, 255));

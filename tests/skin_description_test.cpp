@@ -43,7 +43,7 @@ TEST_F(SkinReadTest, LauncherTakesTheEditorFrameOffBuilds16And17Only) {
         int width, height;
     };
     for (const Case& c : {Case{"17", 22, 20, 100, 50}, Case{"16", 22, 20, 100, 50}, Case{"18", 30, 30, 104, 54},
-                          Case{"15", 30, 30, 104, 54}}) {
+                          Case{"15", 30, 30, 104, 54}, Case{"16.6", 30, 30, 104, 54}}) {
         SCOPED_TRACE(c.build);
         LauncherSkinRead read = launcherRead(init(c.build) + FullHotspot(1));
         ASSERT_EQ(read.error, SkinReadError::none);
