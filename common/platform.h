@@ -135,6 +135,13 @@ public:
     virtual ScreenMetrics screenMetrics() const = 0;
     virtual PixelPoint cursorPos() const = 0;
 
+    // A steady clock, and a wait until one of its moments (no events are handled meanwhile).
+    virtual std::int64_t nowMicroseconds() const = 0;
+    virtual void sleepUntilMicroseconds(std::int64_t moment) = 0;
+    // Pushes the window changes made so far to the display and holds them for about one frame,
+    // so that each step of an animation is seen.
+    virtual void showFrame() = 0;
+
     // nullptr when the file is missing or not a readable picture.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
     // The bitmap's pixels that are not of the key colour, from its top-left pixel; nullptr on failure.

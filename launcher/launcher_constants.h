@@ -12,6 +12,10 @@ inline constexpr int kHandSize = 32;
 inline constexpr int kHandHotX = 18;
 inline constexpr int kHandHotY = 15;
 
+// The edge watch waits in passes of about 100 microseconds, 10000 to a unit of delay (about a second).
+inline constexpr int kWaitPassesPerUnit = 10000;
+inline constexpr int kWaitPassMicros = 100;
+
 inline constexpr const char* kMenuNotepadDefault = "Edit in notepad";
 inline constexpr const char* kMenuSkinEditorDefault = "Edit in skin editor";
 

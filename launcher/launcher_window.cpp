@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 
+#include "actions.h"
 #include "launcher_constants.h"
 #include "skin_description.h"
 #include "storage_constants.h"
@@ -14,6 +15,9 @@ LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, L
 bool LauncherWindow::load() {
     if (!m_platform.fileExists(SettingsFilePath(m_platform)) && !MakeINI(m_platform)) return false;
     if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts)) return false;
+    // A release without a drag stores the recorded position; it starts where the window was placed.
+    m_state.mainfrmLeft = std::to_string(m_settings.skin_x);
+    m_state.mainfrmTop = std::to_string(m_settings.skin_y);
     if (!ReadSkin()) return false;
 
     const ScreenMetrics screen = m_platform.screenMetrics();
@@ -77,6 +81,25 @@ bool LauncherWindow::showPicture() {
     m_view.setPicture(std::move(picture));
     m_view.SetWindowRgn(m_region);
     return true;
+}
+
+void LauncherWindow::MouseUp(int button) {
+    if (button == kRightButton) return;  // the popup menu's, which leaves a drag under way
+    m_motion.EndDrag();
+}
+
+void LauncherWindow::HotspotMouseUp(int index, int button) {
+    if (index < 1 || index > kHotspotCount || button != kLeftButton) return;
+    if (m_settings.skin_dock) {
+        m_state.slide_in_forced = true;
+        m_motion.SlideIn();
+    }
+    const LaunchSlot& slot = m_launchTable[static_cast<std::size_t>(index)];
+    Launch(m_platform, slot.hotspot_type, slot.hotspot_path);
+    if (slot.hotspot_quit) {
+        m_view.closeWindow();
+        m_platform.endProgram();
+    }
 }
 
 bool LauncherWindow::failSkin(const std::string& reason) {

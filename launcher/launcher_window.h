@@ -7,6 +7,7 @@
 
 #include "launcher_settings.h"
 #include "platform.h"
+#include "window_motion.h"
 
 namespace quorvanta {
 
@@ -36,6 +37,9 @@ public:
     virtual void showHotspot(int index, const HotspotArea& area) = 0;
     // Gives hotspot index the pointer that hotspot 1 carries.
     virtual void takeHotspotPointer(int index) = 0;
+    // The pointer over the window's face: the four-way move pointer while dragging, else the arrow.
+    virtual void showMovePointer() = 0;
+    virtual void showArrowPointer() = 0;
 };
 
 // The hidden holder of the popup menu. It outlives the launcher window, so its captions and the
@@ -64,6 +68,14 @@ public:
     // picture, shape, topmost state, pointers. Returns false when the program was ended.
     bool load();
 
+    // Events of the window's face and of its hotspots (buttons as in window_motion.h).
+    void TimerTick() { m_motion.TimerTick(); }
+    void MouseDown(int button, float x, float y) { m_motion.MouseDown(button, x, y); }
+    void MouseMove(int buttons, float x, float y) { m_motion.MouseMove(buttons, x, y); }
+    void MouseUp(int button);
+    // A button released on hotspot index (1 to 64): the left button launches its target.
+    void HotspotMouseUp(int index, int button);
+
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }
     const std::string& skinFilePath() const { return m_skinFilePath; }
@@ -82,6 +94,7 @@ private:
     LauncherMenu& m_menu;
     LauncherSettings m_settings;
     LauncherWindowState m_state;
+    WindowMotion m_motion{m_platform, m_view, m_settings, m_state};
 
     std::string m_skinFilePath;
     std::string m_launcherBuild;

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     quorvanta::LauncherMenu menu;
     quorvanta::LauncherWidget view;
     quorvanta::LauncherWindow window(platform, view, menu);
+    view.attach(window);
     if (!window.load() || platform.ended()) return 0;
     view.showWindow();
     return app.exec();

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the benchmarks use, when any is missing.
 set -eu
-packages="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
+packages="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libglib2.0-dev libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils python3 python3-xlib"
 missing=""
 for p in $packages; do

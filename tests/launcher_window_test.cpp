@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "fake_platform.h"
+#include "fake_launcher_view.h"
 #include "launcher_constants.h"
 #include "launcher_window.h"
 #include "profile_store.h"
@@ -10,30 +8,11 @@
 
 namespace quorvanta {
 namespace {
+using testing::FakeLauncherView;
 using testing::FakePlatform;
 using testing::FakeRegion;
 using testing::FakeWindow;
 using testing::Launch;
-
-class FakeLauncherView : public FakeWindow, public LauncherView {
-public:
-    TwipRect windowGeometry() const override { return FakeWindow::windowGeometry(); }
-    void setWindowGeometry(const TwipRect& r) override { FakeWindow::setWindowGeometry(r); }
-    void setCaption(const std::string& text) override { FakeWindow::setCaption(text); }
-    void SetOnTop() override { FakeWindow::SetOnTop(); }
-    void SetNotOnTop() override { FakeWindow::SetNotOnTop(); }
-    void setTimerEnabled(bool enabled) override { FakeWindow::setTimerEnabled(enabled); }
-    void setPicture(std::shared_ptr<const Picture> p) override { FakeWindow::setPicture(std::move(p)); }
-    void SetWindowRgn(std::shared_ptr<const Region> r) override { FakeWindow::SetWindowRgn(std::move(r)); }
-    void showWindow() override { FakeWindow::showWindow(); }
-    void hideWindow() override { FakeWindow::hideWindow(); }
-    void closeWindow() override { FakeWindow::closeWindow(); }
-    void showHotspot(int index, const HotspotArea& area) override { hotspots[index] = area; }
-    void takeHotspotPointer(int index) override { handPointers.push_back(index); }
-
-    std::map<int, HotspotArea> hotspots;
-    std::vector<int> handPointers;
-};
 
 std::string HotspotSection(int n, int left, int top, const std::string& tip, bool withHeight = true) {
     return "[Hotspot " + std::to_string(n) + "]\r\nhotspot_left=" + std::to_string(left) +
@@ -175,6 +154,86 @@ TEST_F(LauncherLoadTest, WithoutTheSampleSkinNothingIsWrittenAndTheProgramEnds) 
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSampleSkin});
     EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(platform)));
     EXPECT_EQ(platform.endCount, 1);
+}
+
+std::string TypedHotspot(int n, const std::string& type, const std::string& path, const std::string& quit = "0") {
+    return "[Hotspot " + std::to_string(n) + "]\nhotspot_left=30\nhotspot_top=30\nhotspot_width=20\n"
+           "hotspot_height=10\nhotspot_path=" + path + "\nhotspot_tip=\nhotspot_quit=" + quit +
+           "\nhotspot_type=" + type + "\n";
+}
+
+TEST_F(LauncherLoadTest, AReleasedHotspotLaunchesByItsKindExactlyAsWritten) {
+    using K = Launch::Kind;
+    const struct {
+        const char* type;
+        K kind;
+    } kinds[] = {{"file", K::file}, {"dun", K::network}, {"url", K::url}, {"dir", K::folder}, {"URL", K::file},
+                 {"Fil", K::file},  {"", K::file},       {" ur", K::file}, {"dirt", K::folder}};
+    std::string sections;
+    int n = 1;
+    for (const auto& k : kinds) sections += TypedHotspot(n++, k.type, "x; rm -rf ~ $(touch y) `z`");
+    writeSkin(sections);
+    ASSERT_TRUE(load());
+    platform.launches.clear();
+    n = 1;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.type);
+        window.HotspotMouseUp(n++, kLeftButton);
+        ASSERT_EQ(platform.launches.size(), 1u);
+        EXPECT_EQ(platform.launches[0], (Launch{k.kind, "x; rm -rf ~ $(touch y) `z`"}));
+        platform.launches.clear();
+    }
+    EXPECT_EQ(platform.endCount, 0);
+}
+
+TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTheProgram) {
+    writeSkin(TypedHotspot(1, "url", "https://example.org") + TypedHotspot(2, "file", "/bin/true", "1"));
+    ASSERT_TRUE(load());
+    platform.cursor = {640, 210};  // on the window: only a forced slide hides it
+    platform.launches.clear();
+    const std::size_t movesBefore = view.moves.size();
+
+    window.HotspotMouseUp(1, kMiddleButton);
+    window.HotspotMouseUp(1, kRightButton);
+    EXPECT_TRUE(platform.launches.empty());
+    EXPECT_EQ(view.moves.size(), movesBefore);
+
+    window.HotspotMouseUp(1, kLeftButton);
+    EXPECT_EQ(view.leftPixels(), 1024 - 6);  // hidden into the right edge
+    EXPECT_EQ(platform.launches, (std::vector<Launch>{{Launch::Kind::url, "https://example.org"}}));
+    EXPECT_FALSE(window.state().slide_in_forced);
+    EXPECT_EQ(platform.endCount, 0);
+
+    window.HotspotMouseUp(2, kLeftButton);
+    EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::file, "/bin/true"}));
+    EXPECT_TRUE(view.closed);
+    EXPECT_EQ(platform.endCount, 1);
+}
+
+TEST_F(LauncherLoadTest, AFloatingWindowLaunchesWhereItStands) {
+    writeSkin(TypedHotspot(1, "dir", "~"));
+    ASSERT_TRUE(MakeINI(platform));
+    WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinDock, "0");
+    ASSERT_TRUE(load());
+    view.moves.clear();
+    window.HotspotMouseUp(1, kLeftButton);
+    EXPECT_TRUE(view.moves.empty());
+    EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::folder, "~"}));
+}
+
+TEST_F(LauncherLoadTest, AClickWithoutADragKeepsTheStoredPosition) {
+    writeSkin("");
+    ASSERT_TRUE(load());
+    window.MouseDown(kLeftButton, 5, 5);
+    window.MouseUp(kRightButton);  // the menu's button leaves the drag under way
+    EXPECT_TRUE(window.state().dragging);
+    window.MouseUp(kLeftButton);
+    EXPECT_FALSE(window.state().dragging);
+    const std::string path = SettingsFilePath(platform);
+    EXPECT_EQ(ReadProfileString(path, "Skin 1", kKeySkinX), "634");
+    EXPECT_EQ(ReadProfileString(path, "Skin 1", kKeySkinY), "200");
+    EXPECT_EQ(ReadProfileString(path, "Skin 1", kKeyEdge), "3");
+    EXPECT_TRUE(view.timerEnabled);
 }
 
 }  // namespace

@@ -12,7 +12,14 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <QDir>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <xcb/xcb.h>
+
+#undef signals  // GLib uses the word; Qt's keyword macro is not needed here
+#include <gio/gdesktopappinfo.h>
 #include <functional>
 #include <map>
 
@@ -84,6 +91,13 @@ float TwipsPerPixelY() {
     return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
 }
 
+QString LaunchTargetPath(const std::string& path, const std::string& programFolder) {
+    QString target = ToQString(path);
+    if (target == "~" || target.startsWith("~/")) target.replace(0, 1, QDir::homePath());
+    if (QDir::isRelativePath(target)) target = QDir(ToQString(programFolder)).absoluteFilePath(target);
+    return target;
+}
+
 QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)) {}
 
 std::string QtPlatform::programFolder() const { return ExecutableFolder(); }
@@ -102,6 +116,24 @@ ScreenMetrics QtPlatform::screenMetrics() const {
 PixelPoint QtPlatform::cursorPos() const {
     QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
+}
+
+std::int64_t QtPlatform::nowMicroseconds() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void QtPlatform::sleepUntilMicroseconds(std::int64_t moment) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(moment)));
+}
+
+void QtPlatform::showFrame() {
+    // Window moves wait in the connection's buffer until the event loop runs; send them now.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (QGuiApplication::platformName() == "xcb" && x11->connection()) xcb_flush(x11->connection());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
 }
 
 std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) {
@@ -139,19 +171,29 @@ std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& it
 }
 
 void QtPlatform::openFile(const std::string& path) {
-    const QString file = ToQString(path);
-    QFileInfo info(file);
+    const QString target = LaunchTargetPath(path, programFolder());
+    const QFileInfo info(target);
     if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(info.absoluteFilePath(), {}, ToQString(programFolder()));
+        QProcess::startDetached(target, {}, ToQString(programFolder()));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (info.isFile() && target.endsWith(".desktop")) {
+        // Started as a file manager starts it: the application the entry describes.
+        if (GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.toLocal8Bit().constData())) {
+            g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, nullptr);
+            g_object_unref(app);
+            return;
+        }
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
-void QtPlatform::openUrl(const std::string& address) { QDesktopServices::openUrl(QUrl(ToQString(address))); }
+void QtPlatform::openUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address)));
+}
 
 void QtPlatform::openFolder(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(path)).absoluteFilePath()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(LaunchTargetPath(path, programFolder())));
 }
 
 void QtPlatform::connectNetwork(const std::string& name) {

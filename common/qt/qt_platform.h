@@ -44,6 +44,9 @@ public:
     std::string programFolder() const override;
     ScreenMetrics screenMetrics() const override;
     PixelPoint cursorPos() const override;
+    std::int64_t nowMicroseconds() const override;
+    void sleepUntilMicroseconds(std::int64_t moment) override;
+    void showFrame() override;
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
     void messageBox(const std::string& text) override;
@@ -65,6 +68,10 @@ private:
     std::string m_title;
     bool m_ended = false;
 };
+
+// Where a launch target lies: a leading "~" stands for the home folder, and a relative path
+// is taken from the program folder, the launcher's working folder.
+QString LaunchTargetPath(const std::string& path, const std::string& programFolder);
 
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();

@@ -2,7 +2,9 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -46,7 +48,32 @@ bool HandFill(int x, int y) {
     return index || middle || ring || palm || thumb;
 }
 
+// A hotspot area: it keeps its mouse events to itself, as the face's drag must not start on it,
+// and reports a button released over it.
+class HotspotWidget : public QWidget {
+public:
+    HotspotWidget(QWidget* parent, int index, LauncherWindow*& logic) : QWidget(parent), m_index(index), m_logic(logic) {
+        setAttribute(Qt::WA_NoMousePropagation);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_logic) m_logic->HotspotMouseUp(m_index, ButtonCode(event->button()));
+    }
+
+private:
+    int m_index;
+    LauncherWindow*& m_logic;
+};
+
 }  // namespace
+
+int ButtonCode(Qt::MouseButtons buttons) {
+    return (buttons.testFlag(Qt::LeftButton) ? kLeftButton : 0) |
+           (buttons.testFlag(Qt::RightButton) ? kRightButton : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
+}
 
 QCursor HandCursor() {
     // In a cursor bitmap 1 is black; the mask says which pixels are drawn at all.
@@ -73,13 +100,17 @@ LauncherWidget::LauncherWidget() {
     setWindowTitle(kDesignCaption);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
+    setMouseTracking(true);  // every movement re-applies the topmost state
     for (std::size_t i = 0; i < m_hotspots.size(); ++i) {
-        m_hotspots[i] = new QWidget(this);
+        m_hotspots[i] = new HotspotWidget(this, int(i) + 1, m_logic);
         m_hotspots[i]->hide();
     }
     m_hotspots[0]->setCursor(HandCursor());
     m_timer.setInterval(100);
     m_timer.start();
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_logic) m_logic->TimerTick();
+    });
 }
 
 TwipRect LauncherWidget::windowGeometry() const {
@@ -87,9 +118,13 @@ TwipRect LauncherWidget::windowGeometry() const {
     return {float(x()) * tx, float(y()) * ty, float(width()) * tx, float(height()) * ty};
 }
 
+void LauncherWidget::attach(LauncherWindow& logic) { m_logic = &logic; }
+
 void LauncherWidget::setWindowGeometry(const TwipRect& rect) {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    move(qRound(rect.left / tx), qRound(rect.top / ty));
+    const QPoint to(qRound(rect.left / tx), qRound(rect.top / ty));
+    if (to != pos()) QToolTip::hideText();  // a tip must not stay behind where the window was
+    move(to);
     resize(qRound(rect.width / tx), qRound(rect.height / ty));
 }
 
@@ -100,6 +135,7 @@ void LauncherWidget::SetOnTop() { setOnTop(true); }
 void LauncherWidget::SetNotOnTop() { setOnTop(false); }
 
 void LauncherWidget::setOnTop(bool onTop) {
+    if (this->onTop() == onTop) return;  // asked on every mouse movement: tell the window manager only of changes
     // Before the first show the widget's own flag is enough. Once shown, change it on the QWindow:
     // QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {
@@ -152,6 +188,24 @@ void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
 }
 
 void LauncherWidget::takeHotspotPointer(int index) { hotspot(index)->setCursor(hotspot(1)->cursor()); }
+
+void LauncherWidget::showMovePointer() { setCursor(Qt::SizeAllCursor); }
+
+void LauncherWidget::showArrowPointer() {
+    if (cursor().shape() != Qt::ArrowCursor) setCursor(Qt::ArrowCursor);
+}
+
+void LauncherWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_logic) m_logic->MouseDown(ButtonCode(event->button()), float(event->position().x()), float(event->position().y()));
+}
+
+void LauncherWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (m_logic) m_logic->MouseMove(ButtonCode(event->buttons()), float(event->position().x()), float(event->position().y()));
+}
+
+void LauncherWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_logic) m_logic->MouseUp(ButtonCode(event->button()));
+}
 
 void LauncherWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -28,6 +28,11 @@ public:
     void closeWindow() override;
     void showHotspot(int index, const HotspotArea& area) override;
     void takeHotspotPointer(int index) override;
+    void showMovePointer() override;
+    void showArrowPointer() override;
+
+    // The logic that receives this window's events.
+    void attach(LauncherWindow& logic);
 
     QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
     bool timerEnabled() const { return m_timer.isActive(); }
@@ -35,10 +40,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void setOnTop(bool onTop);
 
+    LauncherWindow* m_logic = nullptr;
     QImage m_picture;
     QTimer m_timer;
     std::array<QWidget*, 64> m_hotspots{};
@@ -47,5 +56,8 @@ private:
 
 // The pointing hand shown over hotspots.
 QCursor HandCursor();
+
+// A window's mouse buttons as the logic numbers them (left 1, right 2, middle 4).
+int ButtonCode(Qt::MouseButtons buttons);
 
 }  // namespace quorvanta

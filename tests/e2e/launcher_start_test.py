@@ -62,6 +62,8 @@ class LauncherStartTest(unittest.TestCase):
             return f.read().decode("latin-1")
 
     def test_first_start_writes_the_defaults_and_shows_the_shaped_skin(self):
+        # The pointer rests where the window will stand, so the docked window stays out.
+        self.x.window_under(634 + 32, 200 + 116)
         self.start()
         self.x.confirm_message()
         window = self.x.wait_window(SKIN_CAPTION)[0]
@@ -106,7 +108,7 @@ class LauncherStartTest(unittest.TestCase):
 
     def test_one_start_brings_up_every_instance_of_the_chain(self):
         settings = DEFAULT_SETTINGS.replace("launcher_total_skins=1", "launcher_total_skins=3")
-        settings = settings.replace("skin_x=634", "skin_x=100")
+        settings = settings.replace("skin_x=634", "skin_x=100").replace("skin_dock=1", "skin_dock=0")
         with open(self.ini, "w", newline="") as f:
             f.write(settings + instance_section(2, 300) + instance_section(3, 500))
         self.start()

@@ -47,6 +47,14 @@ ScreenMetrics FakePlatform::screenMetrics() const {
             static_cast<float>(screenHeightPixels) * twipsPerPixelY, twipsPerPixelX, twipsPerPixelY};
 }
 
+PixelPoint FakePlatform::cursorPos() const {
+    ++cursorSamples;
+    if (cursorScript.empty()) return cursor;
+    PixelPoint next = cursorScript.front();
+    cursorScript.pop_front();
+    return next;
+}
+
 std::shared_ptr<const Picture> FakePlatform::loadPicture(const std::string& picturePath) {
     std::ifstream in(picturePath, std::ios::binary);
     std::string header(26, '\0');

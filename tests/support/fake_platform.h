@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -29,8 +31,9 @@ public:
     Rgb key;
 };
 
-// Records what the logic does to a window.
-class FakeWindow : public PlatformWindow {
+// Records what the logic does to a window; Base is PlatformWindow or an interface derived from it.
+template <class Base>
+class FakeWindowOf : public Base {
 public:
     TwipRect windowGeometry() const override { return rect; }
     void setWindowGeometry(const TwipRect& r) override {
@@ -63,6 +66,8 @@ public:
     bool closed = false;
 };
 
+using FakeWindow = FakeWindowOf<PlatformWindow>;
+
 struct Launch {
     enum class Kind { file, url, folder, network, document, program };
     Kind kind;
@@ -81,7 +86,13 @@ public:
 
     std::string programFolder() const override { return folder.string(); }
     ScreenMetrics screenMetrics() const override;
-    PixelPoint cursorPos() const override { return cursor; }
+    PixelPoint cursorPos() const override;
+    std::int64_t nowMicroseconds() const override { return clock; }
+    void sleepUntilMicroseconds(std::int64_t moment) override { clock = std::max(clock, moment); }
+    void showFrame() override {
+        ++frames;
+        clock += 16000;
+    }
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
     void messageBox(const std::string& text) override { messages.push_back(text); }
@@ -109,6 +120,11 @@ public:
     float twipsPerPixelX = 15;
     float twipsPerPixelY = 15;
     PixelPoint cursor;
+    // Cursor positions handed out one per sample before cursor takes over; samples are counted.
+    mutable std::deque<PixelPoint> cursorScript;
+    mutable int cursorSamples = 0;
+    std::int64_t clock = 0;  // microseconds
+    int frames = 0;
 
     std::vector<std::string> messages;
     std::vector<Launch> launches;

@@ -1,0 +1,345 @@
+#include "window_motion.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "launcher_constants.h"
+#include "launcher_window.h"
+#include "numbers.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+namespace {
+
+// Both sides of a comparison are rounded to single precision first.
+bool Less(double a, double b) { return static_cast<float>(a) < static_cast<float>(b); }
+bool Same(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
+
+}  // namespace
+
+struct WindowMotion::Geometry {
+    float tx, ty;        // twips per pixel
+    float Ws, Hs;        // screen
+    float L, T, W, H;    // window
+};
+
+SlideSide SlideSideOf(DockEdge edge, SlideAxis axis) {
+    auto corner = [axis](SlideSide onX, SlideSide onY) {
+        return axis == SlideAxis::X ? onX : axis == SlideAxis::Y ? onY : SlideSide::none;
+    };
+    switch (edge) {
+        case DockEdge::top: return SlideSide::top;
+        case DockEdge::top_right: return corner(SlideSide::right, SlideSide::top);
+        case DockEdge::right: return SlideSide::right;
+        case DockEdge::bottom_right: return corner(SlideSide::right, SlideSide::bottom);
+        case DockEdge::bottom: return SlideSide::bottom;
+        case DockEdge::bottom_left: return corner(SlideSide::left, SlideSide::bottom);
+        case DockEdge::left: return SlideSide::left;
+        case DockEdge::top_left: return corner(SlideSide::left, SlideSide::top);
+        case DockEdge::none: break;
+    }
+    return SlideSide::none;
+}
+
+std::string PositionText(float pixels) {
+    if (pixels == std::trunc(pixels) && std::fabs(pixels) < 1e9f) {
+        return std::to_string(static_cast<long long>(pixels));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(pixels));
+    return text;
+}
+
+WindowMotion::WindowMotion(PlatformServices& platform, LauncherView& view, LauncherSettings& settings,
+                           LauncherWindowState& state)
+    : m_platform(platform), m_view(view), m_settings(settings), m_state(state) {}
+
+WindowMotion::Geometry WindowMotion::geometry() const {
+    const ScreenMetrics screen = m_platform.screenMetrics();
+    const TwipRect window = m_view.windowGeometry();
+    return {screen.twipsPerPixelX, screen.twipsPerPixelY, screen.width, screen.height,
+            window.left,           window.top,            window.width, window.height};
+}
+
+void WindowMotion::moveTo(float left, float top) {
+    TwipRect rect = m_view.windowGeometry();
+    rect.left = left;
+    rect.top = top;
+    m_view.setWindowGeometry(rect);
+}
+
+// --- edge watch ---------------------------------------------------------------------------
+
+void WindowMotion::TimerTick() {
+    const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
+    if (side != SlideSide::none) CheckSide(side);
+}
+
+bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
+    const Geometry g = geometry();
+    const double cx = double(cursor.x) * g.tx, cy = double(cursor.y) * g.ty;
+    const double tin = m_settings.skin_tolerence_in, lip = m_settings.skin_lip;
+    switch (side) {
+        case SlideSide::top:
+            return Less(cy - tin, lip * g.ty) && Less(g.L, cx + tin) && Less(cx - tin, double(g.L) + g.W);
+        case SlideSide::right:
+            return Less(double(g.Ws) - lip * g.tx, cx + tin) && Less(double(g.T) - g.ty, cy + tin) &&
+                   Less(cy - tin, double(g.T) + g.H);
+        case SlideSide::bottom:
+            return Less(double(g.Hs) - lip * g.ty, cy + tin) && Less(g.L, cx + tin) &&
+                   Less(cx - tin, double(g.L) + g.W);
+        case SlideSide::left:
+            return Less(cx - tin, lip * g.tx) && Less(double(g.T) - g.ty, cy + tin) &&
+                   Less(cy - tin, double(g.T) + g.H);
+        case SlideSide::none: break;
+    }
+    return false;
+}
+
+void WindowMotion::CheckSide(SlideSide side) {
+    PixelPoint cursor = m_platform.cursorPos();
+    std::int32_t pass = 1;
+    if (!inApproachZone(side, cursor)) {
+        SlideIn();
+        return;
+    }
+    // Counted in cursor samples; 32 bits so that long delays work as the dialog labels them.
+    const std::int32_t limit = std::int32_t{m_settings.skin_delay} * kWaitPassesPerUnit;
+    const std::int64_t start = m_platform.nowMicroseconds();
+    for (;;) {
+        if (!inApproachZone(side, cursor) || pass >= limit) {
+            SlideOut();
+            return;
+        }
+        m_platform.sleepUntilMicroseconds(start + std::int64_t{pass} * kWaitPassMicros);
+        ++pass;
+        cursor = m_platform.cursorPos();
+    }
+}
+
+// --- slides -----------------------------------------------------------------------------------
+
+void WindowMotion::SlideIn() {
+    if (!m_state.slide_in_forced) {
+        const PixelPoint cursor = m_platform.cursorPos();
+        const Geometry g = geometry();
+        const double cx = double(cursor.x) * g.tx, cy = double(cursor.y) * g.ty;
+        const double tout = m_settings.skin_tolerence_out;
+        const bool away = Less(cx + tout, g.L) || Less(double(g.L) + g.W, cx - tout) || Less(cy + tout, g.T) ||
+                          Less(double(g.T) + g.H, cy - tout);
+        if (!away) return;
+    }
+    m_state.slide_in_forced = false;
+
+    const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
+    if (side == SlideSide::none) return;
+    const double lip = m_settings.skin_lip, step = m_settings.skin_anim_speed;
+    // A step of 0 or less would never arrive: such a slide jumps.
+    if (m_settings.skin_anim_in == 1 && step > 0) {
+        for (;;) {
+            const Geometry g = geometry();
+            bool more = false;
+            switch (side) {
+                case SlideSide::top: more = Less(lip * g.ty - g.H, g.T); break;
+                case SlideSide::right: more = Less(g.L, double(g.Ws) - lip * g.tx); break;
+                case SlideSide::bottom: more = Less(g.T, double(g.Hs) - lip * g.ty); break;
+                case SlideSide::left: more = Less(lip * g.tx - g.W, g.L); break;
+                case SlideSide::none: break;
+            }
+            if (!more) break;
+            switch (side) {
+                case SlideSide::top: moveTo(g.L, float(g.T - step * g.ty)); break;
+                case SlideSide::right: moveTo(float(g.L + step * g.tx), g.T); break;
+                case SlideSide::bottom: moveTo(g.L, float(g.T + step * g.ty)); break;
+                case SlideSide::left: moveTo(float(g.L - step * g.tx), g.T); break;
+                case SlideSide::none: break;
+            }
+            m_platform.showFrame();
+        }
+    }
+    const Geometry g = geometry();
+    const float lipX = float(lip * g.tx), lipY = float(lip * g.ty);
+    switch (side) {
+        case SlideSide::top: moveTo(g.L, lipY + g.H - 2 * g.H); break;
+        case SlideSide::right: moveTo(g.Ws - lipX, g.T); break;
+        case SlideSide::bottom: moveTo(g.L, g.Hs - lipY); break;
+        case SlideSide::left: moveTo(lipX + g.W - 2 * g.W, g.T); break;
+        case SlideSide::none: break;
+    }
+}
+
+void WindowMotion::SlideOut() {
+    const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
+    if (side == SlideSide::none) return;
+    const double step = m_settings.skin_anim_speed;
+    if (m_settings.skin_anim_out == 1 && step > 0) {
+        for (;;) {
+            const Geometry g = geometry();
+            bool more = false;
+            switch (side) {
+                case SlideSide::top: more = Less(g.T, 0); break;
+                case SlideSide::right: more = Less(double(g.Ws) - g.W, g.L); break;
+                case SlideSide::bottom: more = Less(double(g.Hs) - g.H, g.T); break;
+                case SlideSide::left: more = Less(g.L, 0); break;
+                case SlideSide::none: break;
+            }
+            if (!more) break;
+            switch (side) {
+                case SlideSide::top: moveTo(g.L, float(g.T + step * g.ty)); break;
+                case SlideSide::right: moveTo(float(g.L - step * g.tx), g.T); break;
+                case SlideSide::bottom: moveTo(g.L, float(g.T - step * g.ty)); break;
+                case SlideSide::left: moveTo(float(g.L + step * g.tx), g.T); break;
+                case SlideSide::none: break;
+            }
+            m_platform.showFrame();
+        }
+    }
+    const Geometry g = geometry();
+    switch (side) {
+        case SlideSide::top: moveTo(g.L, 0); break;
+        case SlideSide::right: moveTo(g.Ws - g.W, g.T); break;
+        case SlideSide::bottom: moveTo(g.L, g.Hs - g.H); break;
+        case SlideSide::left: moveTo(0, g.T); break;
+        case SlideSide::none: break;
+    }
+}
+
+// --- dragging -------------------------------------------------------------------------------
+
+void WindowMotion::MouseDown(int button, float x, float y) {
+    if (button != kLeftButton) return;
+    m_view.showMovePointer();
+    m_state.dragging = true;
+    m_state.drag_offset_x = RoundToWhole(x).value_or(0);
+    m_state.drag_offset_y = RoundToWhole(y).value_or(0);
+    m_view.setTimerEnabled(false);
+}
+
+void WindowMotion::MouseMove(int buttons, float, float) {
+    if (m_settings.skin_always_visible) {
+        m_view.SetOnTop();
+    } else {
+        m_view.SetNotOnTop();
+    }
+    if (buttons == 0) m_view.showArrowPointer();
+    if (!m_state.dragging) return;
+    if (!m_settings.skin_dock) {
+        DragForm();
+        return;
+    }
+
+    const Geometry g = geometry();
+    const float right = g.Ws - g.W, bottom = g.Hs - g.H;
+    const bool atTop = g.T == 0, atBottom = g.T == bottom, atLeft = g.L == 0, atRight = g.L == right;
+    const bool alongX = 0 < g.L && g.L < right, alongY = 0 < g.T && g.T < bottom;
+    struct Row {
+        bool holds;
+        DockEdge edge;
+        bool stepX, stepY;
+    };
+    const Row rows[] = {
+        {atTop && alongX, DockEdge::top, true, false},
+        {atTop && atRight, DockEdge::top_right, true, true},
+        {alongY && atRight, DockEdge::right, false, true},
+        {atBottom && atRight, DockEdge::bottom_right, true, true},
+        {atBottom && alongX, DockEdge::bottom, true, false},
+        {atBottom && atLeft, DockEdge::bottom_left, true, true},
+        {alongY && atLeft, DockEdge::left, false, true},
+        {atTop && atLeft, DockEdge::top_left, true, true},
+    };
+    for (const Row& row : rows) {
+        if (!row.holds) continue;
+        m_settings.skin_edge = row.edge;
+        if (row.stepX) DragFormX();
+        if (row.stepY) DragFormY();
+        break;
+    }
+    CrashRecovery();
+}
+
+void WindowMotion::EndDrag() {
+    m_state.dragging = false;
+    if (m_settings.skin_dock) m_view.setTimerEnabled(true);
+    const std::string path = SettingsFilePath(m_platform);
+    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft, path);
+    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop, path);
+    if (m_settings.skin_edge != DockEdge::none) {
+        m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeyEdge,
+                                             std::to_string(static_cast<int>(m_settings.skin_edge)), path);
+    }
+}
+
+void WindowMotion::DragForm() {
+    const PixelPoint cursor = m_platform.cursorPos();
+    const Geometry g = geometry();
+    moveTo(float(double(cursor.x) * g.tx - double(m_state.drag_offset_x) * g.tx),
+           float(double(cursor.y) * g.ty - double(m_state.drag_offset_y) * g.ty));
+    recordPosition();
+}
+
+void WindowMotion::DragFormX() {
+    const PixelPoint cursor = m_platform.cursorPos();
+    const Geometry g = geometry();
+    const double cy = double(cursor.y) * g.ty;
+    const float newLeft = float(double(cursor.x) * g.tx - double(m_state.drag_offset_x) * g.tx);
+    float left = g.L, top = g.T;
+    if (!Less(newLeft, 0) && !Less(double(g.Ws) - g.W, newLeft)) {
+        left = newLeft;
+        if (g.T == 0 && Less(g.Hs / 2.0, cy)) {
+            top = g.Hs - g.H;
+        } else if (Same(g.T, double(g.Hs) - g.H) && Less(cy, g.Hs / 2.0)) {
+            top = 0;
+        }
+    } else if (Less(g.Ws / 2.0, g.L)) {
+        left = g.Ws - g.W;
+    } else if (Less(g.L, g.Ws / 2.0)) {
+        left = 0;
+    }
+    moveTo(left, top);
+    recordPosition();
+}
+
+void WindowMotion::DragFormY() {
+    const PixelPoint cursor = m_platform.cursorPos();
+    const Geometry g = geometry();
+    const double cx = double(cursor.x) * g.tx;
+    const float newTop = float(double(cursor.y) * g.ty - double(m_state.drag_offset_y) * g.ty);
+    float left = g.L, top = g.T;
+    if (!Less(newTop, 0) && !Less(double(g.Hs) - g.H, newTop)) {
+        top = newTop;
+        if (g.L == 0 && Less(g.Ws / 2.0, cx)) {
+            left = g.Ws - g.W;
+        } else if (Same(g.L, double(g.Ws) - g.W) && Less(cx, g.Ws / 2.0)) {
+            left = 0;
+        }
+    } else if (Less(g.Hs / 2.0, g.T)) {
+        top = g.Hs - g.H;
+    } else if (Less(g.T, g.Hs / 2.0)) {
+        top = 0;
+    }
+    moveTo(left, top);
+    recordPosition();
+}
+
+void WindowMotion::CrashRecovery() {
+    const Geometry g = geometry();
+    const double halfW = g.Ws / 2.0, halfH = g.Hs / 2.0, right = double(g.Ws) - g.W, bottom = double(g.Hs) - g.H;
+    const bool upper = Less(0, g.T) && Less(g.T, halfH);
+    const bool lower = Less(halfH, g.T) && Less(g.T, bottom);
+    const bool leftHalf = Less(0, g.L) && Less(g.L, halfW);
+    const bool rightHalf = Less(halfW, g.L) && Less(g.L, right);
+    if (!(upper || lower)) return;
+    if (leftHalf) {
+        moveTo(0, g.T);
+    } else if (rightHalf) {
+        moveTo(g.Ws - g.W, g.T);
+    }
+}
+
+void WindowMotion::recordPosition() {
+    const Geometry g = geometry();
+    m_state.mainfrmLeft = PositionText(g.L / g.tx);
+    m_state.mainfrmTop = PositionText(g.T / g.ty);
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "launcher_settings.h"
+#include "platform.h"
+
+namespace quorvanta {
+
+class LauncherView;
+struct LauncherWindowState;
+
+// The screen edge into which a docked window hides.
+enum class SlideSide { none, top, right, bottom, left };
+
+// Plain edges ignore the axis; in a corner the axis picks the edge, and without one the
+// window does not slide.
+SlideSide SlideSideOf(DockEdge edge, SlideAxis axis);
+
+// Mouse buttons as the window's events report them; several may be held during a move.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// How the launcher window moves: the 100 ms edge watch that hides and shows a docked window,
+// the slides, and dragging with edge snapping. Geometry is in twips as single-precision numbers;
+// each side of a comparison is rounded to single precision before the two are compared.
+class WindowMotion {
+public:
+    WindowMotion(PlatformServices& platform, LauncherView& view, LauncherSettings& settings,
+                 LauncherWindowState& state);
+
+    // One tick of the edge watch.
+    void TimerTick();
+    // Hides the window into its edge, unless the cursor is on or near it (and the hide is not forced).
+    void SlideIn();
+    // Shows the window against its edge.
+    void SlideOut();
+
+    void MouseDown(int button, float x, float y);
+    void MouseMove(int buttons, float x, float y);
+    // The end of a drag: any release but the right button's.
+    void EndDrag();
+
+private:
+    struct Geometry;
+    Geometry geometry() const;
+    void moveTo(float left, float top);
+
+    // The watch of one side; the sides differ only in their approach zone.
+    void CheckSide(SlideSide side);
+    bool inApproachZone(SlideSide side, PixelPoint cursor) const;
+
+    void DragForm();
+    void DragFormX();
+    void DragFormY();
+    void CrashRecovery();
+    void recordPosition();
+
+    PlatformServices& m_platform;
+    LauncherView& m_view;
+    LauncherSettings& m_settings;
+    LauncherWindowState& m_state;
+};
+
+// The text a recorded position is stored as: the single-precision value in decimal, with a
+// fraction only when it is not whole.
+std::string PositionText(float pixels);
+
+}  // namespace quorvanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "fake_platform.h"
+#include "launcher_window.h"
+
+namespace quorvanta::testing {
+
+// Records what the launcher's logic does to its window and hotspots.
+class FakeLauncherView : public FakeWindowOf<LauncherView> {
+public:
+    void showHotspot(int index, const HotspotArea& area) override { hotspots[index] = area; }
+    void takeHotspotPointer(int index) override { handPointers.push_back(index); }
+    void showMovePointer() override { movePointer = true; }
+    void showArrowPointer() override { movePointer = false; }
+
+    // The window's place in whole pixels at 15 twips per pixel.
+    int leftPixels() const { return int(rect.left / 15); }
+    int topPixels() const { return int(rect.top / 15); }
+
+    std::map<int, HotspotArea> hotspots;
+    std::vector<int> handPointers;
+    bool movePointer = false;
+};
+
+}  // namespace quorvanta::testing

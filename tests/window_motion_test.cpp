@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "fake_launcher_view.h"
+#include "launcher_window.h"
+#include "profile_store.h"
+#include "storage_constants.h"
+#include "window_motion.h"
+
+namespace quorvanta {
+namespace {
+using testing::FakeLauncherView;
+using testing::FakePlatform;
+
+constexpr float kTwips = 15;
+
+// A 1024 x 768 screen at 15 twips per pixel and a launcher window with the default settings.
+class MotionTest : public ::testing::Test {
+protected:
+    MotionTest() {
+        settings.SkinDock = "Skin 1";
+        settings.skin_lip = 6;
+        settings.skin_tolerence_out = 300;
+        settings.skin_anim_in = 1;
+        settings.skin_anim_speed = 35;
+        settings.skin_anim_direction = SlideAxis::X;
+        settings.skin_edge = DockEdge::right;
+        platform.cursor = {-100, -100};  // far from everything
+    }
+    void place(int left, int top, int width, int height) {
+        view.rect = {float(left) * kTwips, float(top) * kTwips, float(width) * kTwips, float(height) * kTwips};
+        view.moves.clear();
+    }
+    std::vector<int> movedTops() const {
+        std::vector<int> tops;
+        for (const TwipRect& r : view.moves) tops.push_back(int(r.top / kTwips));
+        return tops;
+    }
+    std::vector<int> movedLefts() const {
+        std::vector<int> lefts;
+        for (const TwipRect& r : view.moves) lefts.push_back(int(r.left / kTwips));
+        return lefts;
+    }
+    std::string stored(const char* key) {
+        return ReadProfileString(SettingsFilePath(platform), "Skin 1", key);
+    }
+
+    FakePlatform platform;
+    FakeLauncherView view;
+    LauncherSettings settings;
+    LauncherWindowState state;
+    WindowMotion motion{platform, view, settings, state};
+};
+
+TEST(SlideSideOf, PlainEdgesIgnoreTheAxisAndCornersNeedOne) {
+    using E = DockEdge;
+    using S = SlideSide;
+    struct Row {
+        E edge;
+        S x, y, none;
+    };
+    const Row rows[] = {
+        {E::top, S::top, S::top, S::top},
+        {E::top_right, S::right, S::top, S::none},
+        {E::right, S::right, S::right, S::right},
+        {E::bottom_right, S::right, S::bottom, S::none},
+        {E::bottom, S::bottom, S::bottom, S::bottom},
+        {E::bottom_left, S::left, S::bottom, S::none},
+        {E::left, S::left, S::left, S::left},
+        {E::top_left, S::left, S::top, S::none},
+        {E::none, S::none, S::none, S::none},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.edge));
+        EXPECT_EQ(SlideSideOf(row.edge, SlideAxis::X), row.x);
+        EXPECT_EQ(SlideSideOf(row.edge, SlideAxis::Y), row.y);
+        EXPECT_EQ(SlideSideOf(row.edge, SlideAxis::none), row.none);
+    }
+}
+
+TEST_F(MotionTest, SlidingInAtTheTopStepsPastTheEndThenSetsTheHiddenPlace) {
+    settings.skin_edge = DockEdge::top;
+    place(300, 0, 100, 200);
+    motion.SlideIn();
+    EXPECT_EQ(movedTops(), (std::vector<int>{-35, -70, -105, -140, -175, -210, -194}));
+    EXPECT_EQ(platform.frames, 6);  // each step is shown
+    EXPECT_EQ(view.rect.left, 300 * kTwips);
+}
+
+TEST_F(MotionTest, SlidesJumpWhenNotAnimatedOrWhenTheStepCouldNeverArrive) {
+    struct Case {
+        const char* what;
+        std::int16_t animIn, speed;
+    };
+    for (const Case& c : {Case{"animation 2 is a jump", 2, 35}, Case{"animation 0", 0, 35}, Case{"step 0", 1, 0},
+                          Case{"negative step", 1, -5}}) {
+        SCOPED_TRACE(c.what);
+        settings.skin_anim_in = c.animIn;
+        settings.skin_anim_speed = c.speed;
+        place(500, 100, 64, 232);
+        motion.SlideIn();
+        EXPECT_EQ(movedLefts(), (std::vector<int>{1018}));
+    }
+}
+
+TEST_F(MotionTest, AStepLongerThanTheWayGoesOnceAndLandsExactly) {
+    settings.skin_anim_speed = 100;
+    place(960, 100, 64, 232);
+    motion.SlideIn();
+    EXPECT_EQ(movedLefts(), (std::vector<int>{1060, 1018}));
+}
+
+TEST_F(MotionTest, SlidingOutJumpsByDefaultAndStepsWhenAnimated) {
+    place(1018, 100, 64, 232);
+    motion.SlideOut();
+    EXPECT_EQ(movedLefts(), (std::vector<int>{960}));
+
+    settings.skin_anim_out = 1;
+    place(1018, 100, 64, 232);
+    motion.SlideOut();
+    EXPECT_EQ(movedLefts(), (std::vector<int>{983, 948, 960}));
+
+    // A top window standing lower than its shown place takes no step.
+    settings.skin_edge = DockEdge::top;
+    place(-30, 50, 64, 232);
+    motion.SlideOut();
+    EXPECT_EQ(movedTops(), (std::vector<int>{0}));
+    EXPECT_EQ(view.rect.left, -30 * kTwips);  // the other coordinate is kept
+}
+
+TEST_F(MotionTest, TheCursorWithinTheOutTolerancKeepsTheWindowOut) {
+    place(500, 100, 64, 232);
+    platform.cursor = {480, 150};  // cx·tx + tout = L exactly
+    motion.SlideIn();
+    EXPECT_TRUE(view.moves.empty());
+    platform.cursor = {479, 150};
+    motion.SlideIn();
+    EXPECT_EQ(view.rect.left, 1018 * kTwips);
+
+    place(500, 100, 64, 232);
+    platform.cursor = {584, 352};  // 20 pixels right of and below the last pixel: on the border
+    motion.SlideIn();
+    EXPECT_TRUE(view.moves.empty());
+}
+
+TEST_F(MotionTest, AForcedSlideIgnoresTheCursorAndClearsItsFlag) {
+    place(500, 100, 64, 232);
+    platform.cursor = {520, 150};  // on the window
+    state.slide_in_forced = true;
+    motion.SlideIn();
+    EXPECT_EQ(view.rect.left, 1018 * kTwips);
+    EXPECT_FALSE(state.slide_in_forced);
+
+    settings.skin_edge = DockEdge::top_right;
+    settings.skin_anim_direction = SlideAxis::none;
+    state.slide_in_forced = true;
+    place(500, 100, 64, 232);
+    motion.SlideIn();
+    EXPECT_TRUE(view.moves.empty());
+    EXPECT_FALSE(state.slide_in_forced);
+}
+
+// Where the edge watch brings a hidden window out: the zone's boundary pixels, tolerance 0.
+TEST_F(MotionTest, TheEdgeWatchShowsAHiddenWindowOnlyInsideTheApproachZone) {
+    struct Case {
+        DockEdge edge;
+        int left, top;  // the hidden window, 64 x 232
+        PixelPoint cursor;
+        bool shows;
+    };
+    const Case cases[] = {
+        // right: the last lip - 1 columns, rows from the window's top to its bottom
+        {DockEdge::right, 1018, 100, {1019, 200}, true},
+        {DockEdge::right, 1018, 100, {1018, 200}, false},
+        {DockEdge::right, 1018, 100, {1023, 100}, true},
+        {DockEdge::right, 1018, 100, {1023, 99}, false},
+        {DockEdge::right, 1018, 100, {1023, 331}, true},
+        {DockEdge::right, 1018, 100, {1023, 332}, false},
+        // left: lip columns
+        {DockEdge::left, -58, 100, {5, 200}, true},
+        {DockEdge::left, -58, 100, {6, 200}, false},
+        // top: lip rows, from one column right of the window's left edge to its last column
+        {DockEdge::top, 300, -226, {301, 5}, true},
+        {DockEdge::top, 300, -226, {301, 6}, false},
+        {DockEdge::top, 300, -226, {300, 0}, false},
+        {DockEdge::top, 300, -226, {363, 0}, true},
+        {DockEdge::top, 300, -226, {364, 0}, false},
+        // bottom: lip - 1 rows
+        {DockEdge::bottom, 300, 762, {310, 763}, true},
+        {DockEdge::bottom, 300, 762, {310, 762}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.edge) << " cursor " << c.cursor.x << "," << c.cursor.y);
+        settings.skin_edge = c.edge;
+        place(c.left, c.top, 64, 232);
+        platform.cursor = c.cursor;
+        motion.TimerTick();
+        const int shownLeft = c.edge == DockEdge::right ? 960 : c.edge == DockEdge::left ? 0 : c.left;
+        const int shownTop = c.edge == DockEdge::top ? 0 : c.edge == DockEdge::bottom ? 536 : c.top;
+        const bool shown = view.leftPixels() == shownLeft && view.topPixels() == shownTop;
+        EXPECT_EQ(shown, c.shows);
+    }
+}
+
+TEST_F(MotionTest, TheDelayIsCountedInCursorSamples) {
+    place(1018, 100, 64, 232);
+    platform.cursor = {1020, 200};
+    settings.skin_delay = 2;
+    motion.TimerTick();
+    EXPECT_EQ(platform.cursorSamples, 20000);  // the first and 19999 further
+    EXPECT_EQ(view.rect.left, 960 * kTwips);
+    EXPECT_NEAR(double(platform.clock), 2e6, 1000);  // about two seconds of 100-microsecond passes
+
+    // Four units: beyond 16 bits, still counted as written.
+    place(1018, 100, 64, 232);
+    platform.cursorSamples = 0;
+    settings.skin_delay = 4;
+    motion.TimerTick();
+    EXPECT_EQ(platform.cursorSamples, 40000);
+
+    // Leaving the zone during the wait shows the window at once.
+    place(1018, 100, 64, 232);
+    platform.cursorSamples = 0;
+    platform.cursorScript = {{1020, 200}, {1020, 200}, {1020, 200}, {1020, 200}};
+    platform.cursor = {500, 500};
+    motion.TimerTick();
+    EXPECT_EQ(platform.cursorSamples, 5);
+    EXPECT_EQ(view.rect.left, 960 * kTwips);
+}
+
+TEST_F(MotionTest, AFloatingDragFollowsTheCursorAnywhereAndTheReleaseStoresIt) {
+    settings.skin_dock = false;
+    place(100, 100, 64, 232);
+    motion.MouseDown(kLeftButton, 10.5f, 20.5f);  // offsets round half to even: 10, 20
+    EXPECT_TRUE(state.dragging);
+    EXPECT_FALSE(view.timerEnabled);
+    EXPECT_TRUE(view.movePointer);
+    platform.cursor = {5, -3};
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), -5);
+    EXPECT_EQ(view.topPixels(), -23);
+    motion.EndDrag();
+    EXPECT_FALSE(state.dragging);
+    EXPECT_FALSE(view.timerEnabled);  // floating: the watch stays off
+    EXPECT_EQ(stored(kKeySkinX), "-5");
+    EXPECT_EQ(stored(kKeySkinY), "-23");
+    EXPECT_EQ(stored(kKeyEdge), "3");
+}
+
+TEST_F(MotionTest, ADockedDragRunsAlongTheEdgeAndStopsAtItsEnds) {
+    settings.skin_edge = DockEdge::top;
+    // 300 wide at 700 on the top edge, carried past the right end: to the end.
+    place(700, 0, 300, 100);
+    motion.MouseDown(kLeftButton, 150, 50);
+    platform.cursor = {1000, 10};
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 724);
+    EXPECT_EQ(settings.skin_edge, DockEdge::top);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(settings.skin_edge, DockEdge::top_right);
+
+    // From the left half a single movement past the right end sends it to the left end.
+    settings.skin_edge = DockEdge::top;
+    place(100, 0, 300, 100);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 0);
+
+    // Below the middle of the screen it jumps to the bottom edge, and is then classified there.
+    place(100, 0, 300, 100);
+    platform.cursor = {400, 500};
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 250);
+    EXPECT_EQ(view.topPixels(), 668);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(settings.skin_edge, DockEdge::bottom);
+    EXPECT_EQ(state.mainfrmLeft, "250");
+    EXPECT_EQ(state.mainfrmTop, "668");
+}
+
+TEST_F(MotionTest, ADockedWindowTouchingNoEdgeGoesBackToTheNearerSide) {
+    place(634, 200, 100, 300);
+    motion.MouseDown(kLeftButton, 5, 5);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 924);
+    EXPECT_EQ(settings.skin_edge, DockEdge::right);  // unchanged until classified
+
+    place(200, 200, 100, 300);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 0);
+
+    place(200, 384, 100, 300);  // its top on the middle line
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_TRUE(view.moves.empty());
+
+    place(1018, 200, 64, 232);  // hidden with its lip showing
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_TRUE(view.moves.empty());
+}
+
+TEST_F(MotionTest, AReleaseWithoutADockingPositionLeavesTheStoredEdge) {
+    settings.skin_edge = DockEdge::none;
+    WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeyEdge, "5");
+    state.mainfrmLeft = "12";
+    state.mainfrmTop = "34.5";
+    motion.EndDrag();
+    EXPECT_EQ(stored(kKeySkinX), "12");
+    EXPECT_EQ(stored(kKeySkinY), "34.5");
+    EXPECT_EQ(stored(kKeyEdge), "5");
+    EXPECT_TRUE(view.timerEnabled);
+}
+
+TEST_F(MotionTest, EveryMovementReappliesTheTopmostStateAndTheArrowComesBackWithoutButtons) {
+    settings.skin_always_visible = false;
+    view.movePointer = true;
+    motion.MouseMove(0, 1, 1);
+    EXPECT_EQ(view.onTop(), false);
+    EXPECT_FALSE(view.movePointer);
+    settings.skin_always_visible = true;
+    motion.MouseMove(kLeftButton, 1, 1);
+    EXPECT_EQ(view.onTop(), true);
+}
+
+TEST(PositionText, WritesAFractionOnlyWhenThereIsOne) {
+    EXPECT_EQ(PositionText(634), "634");
+    EXPECT_EQ(PositionText(-5), "-5");
+    EXPECT_EQ(PositionText(0), "0");
+    EXPECT_EQ(PositionText(634.5f), "634.5");
+    EXPECT_EQ(PositionText(1.0f / 3.0f), "0.3333333");
+}
+
+}  // namespace
+}  // namespace quorvanta
