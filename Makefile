@@ -30,7 +30,7 @@ run: install
 bench: install
 	@$(BUILD)/bench/storage_bench
 	@$(BUILD)/bench/shape_bench
-	@/usr/bin/python3 bench/startup_bench.py $(PROGRAM)
+	@/usr/bin/python3 bench/launcher_bench.py $(PROGRAM)
 
 clean:
 	rm -rf $(BUILD)

@@ -101,7 +101,10 @@ class XSession:
 
     def window_under(self, x, y):
         """Moves the real pointer to (x, y) and returns the top-level window that receives it (0 for the root)."""
-        out = self.run("xdotool", "mousemove", "--sync", str(x), str(y), "getmouselocation", "--shell")
+        self.run("xdotool", "mousemove", str(x), str(y))
+        # (xdotool's --sync would wait for ever when the pointer already stands there)
+        out = wait_for(lambda: (lambda o: o if f"X={x}\nY={y}\n" in o else None)(
+            self.run("xdotool", "getmouselocation", "--shell")), f"the pointer at {x}, {y}")
         window = int(re.search(r"WINDOW=(\d+)", out).group(1))
         root = self.x.screen().root.id
         return 0 if window == root else window

@@ -1,0 +1,208 @@
+"""The installed launcher on a real X server (Xvfb + openbox): start-up, memory, the idle cost of
+the edge watch, slide durations and the time from a hotspot click to the started program.
+
+Usage: launcher_bench.py PROGRAM_FOLDER   (make bench installs one and runs this)
+QUORVANTA_IDLE_SECONDS sets the idle measurement (default 60)."""
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from x11_session import XSession, kill_programs_in  # noqa: E402
+from Xlib import X  # noqa: E402
+
+RUNS = 9
+SETTINGS = ("[Quorvanta Options]\r\nlauncher_total_skins={total}\r\nlauncher_current_instance=1\r\n")
+SECTION = ("[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y=200\r\nskin_lip=6\r\n"
+           "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+           "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+           "skin_always_visible=1\r\n")
+
+
+def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
+    base = tempfile.mkdtemp(prefix="quorvanta-bench-")
+    folder = os.path.join(base, "program")
+    shutil.copytree(installed, folder)
+    with open(os.path.join(folder, "quorvanta.ini"), "w", newline="") as f:
+        f.write(SETTINGS.format(total=instances))
+        for n in range(1, instances + 1):
+            f.write(SECTION.format(n=n, x=100 * n if left is None else left, dock=dock, skin=skin))
+    return base, folder
+
+
+def wait_maps(x, count, timeout=20):
+    """Waits until count top-level windows have been mapped; returns the time of the last."""
+    seen = 0
+    deadline = time.monotonic() + timeout
+    while seen < count:
+        while x.pending_events():
+            event = x.next_event()
+            if event.type == X.MapNotify:
+                seen += 1
+                if seen == count:
+                    return time.monotonic()
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise RuntimeError("windows did not appear")
+        select.select([x.fileno()], [], [], left)
+    return time.monotonic()
+
+
+def drain(x):
+    x.sync()
+    while x.pending_events():
+        x.next_event()
+
+
+def start_and_time(session, installed, instances, dock=0, skin="sample.qs", prepare=None, left=None):
+    base, folder = program_folder(installed, instances, dock, skin, left)
+    if prepare:
+        prepare(folder)
+    x = session.x
+    drain(x)
+    began = time.monotonic()
+    process = subprocess.Popen([os.path.join(folder, "quorvanta")], env=session.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = wait_maps(x, instances)
+    return (mapped - began) * 1000, process, base, folder
+
+
+def memory(pid):
+    values = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                values["rss"] = int(line.split()[1]) / 1024
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            if line.startswith("Pss:"):
+                values["pss"] = int(line.split()[1]) / 1024
+    return values
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def finish(base, folder, process):
+    kill_programs_in(folder)
+    process.wait(5)
+    shutil.rmtree(base, ignore_errors=True)
+
+
+def session_width(session):
+    return session.x.screen().width_in_pixels
+
+
+def slide_duration(session, trigger):
+    """Milliseconds from the first to the last move of the window after trigger."""
+    x = session.x
+    drain(x)
+    trigger()
+    times = []
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline:
+        if not x.pending_events():
+            # a slide is over when no move has come for 150 ms (longer than a watch tick)
+            if times and time.monotonic() - times[-1] > 0.15:
+                break
+            select.select([x.fileno()], [], [], 0.01)
+            continue
+        event = x.next_event()
+        if event.type == X.ConfigureNotify:
+            times.append(time.monotonic())
+    return (times[-1] - times[0]) * 1000 if len(times) > 1 else 0.0
+
+
+def click_to_launch(session, installed):
+    """Milliseconds from a left click on a docked launcher's hotspot to its script running."""
+    stamp = {}
+
+    def prepare(folder):
+        script = os.path.join(folder, "stamp.sh")
+        stamp["file"] = os.path.join(folder, "stamp")
+        with open(script, "w") as f:
+            f.write(f"#!/bin/sh\ndate +%s%N > '{stamp['file']}.tmp' && mv '{stamp['file']}.tmp' '{stamp['file']}'\n")
+        os.chmod(script, 0o755)
+        with open(os.path.join(folder, "skins", "bench.qs"), "w") as f:
+            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=64\nbmp_height=232\n"
+                    f"[Hotspot 1]\nhotspot_left=0\nhotspot_top=0\nhotspot_width=64\nhotspot_height=232\n"
+                    f"hotspot_path={script}\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=file\n")
+
+    # Shown at the right edge with the pointer on it, as after the user brought it out.
+    left = session_width(session) - 64
+    session.window_under(left + 30, 300)
+    ms, process, base, folder = start_and_time(session, installed, 1, dock=1, skin="bench.qs", prepare=prepare,
+                                               left=left)
+    time.sleep(0.3)
+    clicked = time.time_ns()
+    session.run("xdotool", "click", "1")
+    deadline = time.monotonic() + 5
+    while not os.path.exists(stamp["file"]) and time.monotonic() < deadline:
+        time.sleep(0.001)
+    with open(stamp["file"]) as f:
+        ran = int(f.read())
+    finish(base, folder, process)
+    return (ran - clicked) / 1e6
+
+
+def main():
+    installed = os.path.abspath(sys.argv[1])
+    idle_seconds = float(os.environ.get("QUORVANTA_IDLE_SECONDS", "60"))
+    session = XSession()
+    root = session.x.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    try:
+        times = []
+        for _ in range(RUNS):
+            ms, process, base, folder = start_and_time(session, installed, 1)
+            times.append(ms)
+            finish(base, folder, process)
+        print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
+              f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs)")
+
+        # Docked at the right edge with the pointer far away: the window hides and the watch ticks.
+        session.window_under(10, 10)
+        ms, process, base, folder = start_and_time(session, installed, 1, dock=1)
+        time.sleep(1.0)  # let start-up and the first slide settle before measuring the steady state
+        mem = memory(process.pid)
+        print(f"steady memory after start-up: RSS {mem['rss']:.1f} MB, PSS {mem['pss']:.1f} MB")
+        before = cpu_seconds(process.pid)
+        time.sleep(idle_seconds)
+        used = (cpu_seconds(process.pid) - before) * 1000
+        print(f"CPU used by a docked launcher idle for {idle_seconds:.0f} s: {used:.0f} ms")
+
+        outs, ins = [], []
+        for _ in range(5):
+            outs.append(slide_duration(session, lambda: session.window_under(session_width(session) - 2, 250)))
+            ins.append(slide_duration(session, lambda: session.window_under(10, 10)))
+        print(f"one slide at default settings: out (a jump) median {statistics.median(outs):.1f} ms, "
+              f"in (35-pixel steps) median {statistics.median(ins):.1f} ms")
+        finish(base, folder, process)
+
+        launches = []
+        for _ in range(5):
+            launches.append(click_to_launch(session, installed))
+        print(f"hotspot release to the started program running (docked: the slide comes first): "
+              f"median {statistics.median(launches):.1f} ms")
+
+        chain = []
+        for _ in range(5):
+            ms, process, base, folder = start_and_time(session, installed, 3)
+            chain.append(ms)
+            finish(base, folder, process)
+        print(f"three-instance chain until the third window is mapped: median {statistics.median(chain):.1f} ms "
+              f"(min {min(chain):.1f}, max {max(chain):.1f}, 5 runs)")
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    main()
