@@ -38,13 +38,6 @@ private:
     std::string m_section;
 };
 
-bool FailSettings(PlatformServices& platform, PlatformWindow& window) {
-    platform.messageBox(kMsgSettingsError);
-    platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(platform));
-    window.closeWindow();
-    platform.endProgram();
-    return false;
-}
 
 }  // namespace
 
@@ -77,15 +70,24 @@ bool MakeINI(PlatformServices& platform) {
     return true;
 }
 
-bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings,
-             PreferenceTexts& texts) {
+bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings, PreferenceTexts& texts,
+             SettingsFailure onFailure, std::string* failedKey) {
+    auto fail = [&](const char* key) {
+        if (failedKey) *failedKey = key;
+        if (onFailure == SettingsFailure::report) return false;
+        platform.messageBox(kMsgSettingsError);
+        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(platform));
+        window.closeWindow();
+        platform.endProgram();
+        return false;
+    };
     const SettingsReader options(platform, kOptionsSection);
     std::optional<std::int16_t> total = options.whole(kKeyTotalSkins);
-    if (!total) return FailSettings(platform, window);
+    if (!total) return fail(kKeyTotalSkins);
     settings.launcher_total_skins = (*total == 0) ? std::int16_t{1} : *total;
 
     std::optional<std::int16_t> current = options.whole(kKeyCurrentInstance);
-    if (!current) return FailSettings(platform, window);
+    if (!current) return fail(kKeyCurrentInstance);
     settings.SkinDock = InstanceSectionName(*current);
     const SettingsReader instance(platform, settings.SkinDock);
 
@@ -100,7 +102,8 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
 
     std::optional<std::int16_t> x = instance.whole(kKeySkinX);
     std::optional<std::int16_t> y = instance.whole(kKeySkinY);
-    if (!x || !y) return FailSettings(platform, window);
+    if (!x) return fail(kKeySkinX);
+    if (!y) return fail(kKeySkinY);
     settings.skin_x = *x;
     settings.skin_y = *y;
 
@@ -119,34 +122,34 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     for (const WholeSetting& setting : wholeSettings) {
         std::string text;
         std::optional<std::int16_t> value = instance.whole(setting.key, &text);
-        if (!value) return FailSettings(platform, window);
+        if (!value) return fail(setting.key);
         setting.value = *value;
         setting.text = text;
     }
 
     std::string toleranceText;
     std::optional<std::int16_t> tolerance = instance.tolerance(kKeyToleranceIn, toleranceText);
-    if (!tolerance) return FailSettings(platform, window);
+    if (!tolerance) return fail(kKeyToleranceIn);
     settings.skin_tolerence_in = *tolerance;
     texts.formtolerencein = toleranceText;
     tolerance = instance.tolerance(kKeyToleranceOut, toleranceText);
-    if (!tolerance) return FailSettings(platform, window);
+    if (!tolerance) return fail(kKeyToleranceOut);
     settings.skin_tolerence_out = *tolerance;
     texts.formtolerenceout = toleranceText;
 
     std::optional<std::int16_t> direction = instance.whole(kKeyAnimDirection);
-    if (!direction) return FailSettings(platform, window);
+    if (!direction) return fail(kKeyAnimDirection);
     if (*direction == 1 || *direction == 2) {
         settings.skin_anim_direction = static_cast<SlideAxis>(*direction);
         texts.formanimdirection = (*direction == 1) ? "H" : "V";
     }
 
     std::optional<std::int16_t> edge = instance.whole(kKeyEdge);
-    if (!edge) return FailSettings(platform, window);
+    if (!edge) return fail(kKeyEdge);
     if (*edge >= 1 && *edge <= 8) settings.skin_edge = static_cast<DockEdge>(*edge);
 
     std::optional<std::int16_t> onTop = instance.whole(kKeyAlwaysVisible);
-    if (!onTop) return FailSettings(platform, window);
+    if (!onTop) return fail(kKeyAlwaysVisible);
     if (*onTop == 0) {
         settings.skin_always_visible = false;
         window.SetNotOnTop();

@@ -66,11 +66,14 @@ std::string InstanceSectionName(int instance);
 // ends the program. Returns false when the program was ended.
 bool MakeINI(PlatformServices& platform);
 
+// What LoadINI does with a value it cannot read: at start-up it says so, resets the chain
+// counter, closes the window and ends the program; a rebuilt window only reports the key.
+enum class SettingsFailure { endProgram, report };
+
 // Reads the shared options and this instance's section into settings and texts, applies the
 // window-level settings (timer, topmost state, position) and takes this instance's step of the
-// start chain. On a read failure it says so, resets the chain counter, closes the window and
-// ends the program; it then returns false.
-bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings,
-             PreferenceTexts& texts);
+// start chain. Returns false on a read failure, naming the key in failedKey when given.
+bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings, PreferenceTexts& texts,
+             SettingsFailure onFailure = SettingsFailure::endProgram, std::string* failedKey = nullptr);
 
 }  // namespace quorvanta

@@ -16,6 +16,20 @@ inline constexpr int kHandHotY = 15;
 inline constexpr int kWaitPassesPerUnit = 10000;
 inline constexpr int kWaitPassMicros = 100;
 
+// The popup menu's captions.
+inline constexpr const char* kMenuDock = "Docking..";
+inline constexpr const char* kMenuDockable = "Dockable skin";
+inline constexpr const char* kMenuFloating = "Floating skin";
+inline constexpr const char* kMenuAlwaysOnTop = "Always on top";
+inline constexpr const char* kMenuSetup = "Setup..";
+inline constexpr const char* kMenuPreferences = "Preferences..";
+inline constexpr const char* kMenuReload = "Reload skin";
+inline constexpr const char* kMenuAbout = "About..";
+inline constexpr const char* kMenuHelp = "Help..";
+inline constexpr const char* kMenuQuit = "Quit";
+inline constexpr const char* kAboutText = "Quorvanta 2.0\n\nA skinnable desktop launcher: a shaped window whose hotspots open "
+                                          "programs, files, folders and web addresses.";
+
 inline constexpr const char* kMenuNotepadDefault = "Edit in notepad";
 inline constexpr const char* kMenuSkinEditorDefault = "Edit in skin editor";
 
@@ -28,5 +42,18 @@ inline constexpr const char* kSkinBadHeight = "its bmp_height is missing or is n
 inline constexpr const char* kSkinPicture = "its picture ";
 inline constexpr const char* kSkinPictureMissing = " does not exist.";
 inline constexpr const char* kSkinPictureUnreadable = " is not a picture Quorvanta can read.";
+
+// The preferences dialog.
+inline constexpr const char* kPreferencesCaption = "Quorvanta Preferences";
+inline constexpr const char* kBrowseTitle = "Open skin..";
+inline constexpr const char* kMsgSkinNotFoundStart = "There has been an error. Please make sure the skin named ";
+inline constexpr const char* kMsgSkinNotFoundEnd = " is in the skins subdirectory in the Quorvanta directory.";
+inline constexpr const char* kMsgInvalidNumbers =
+    "One (or more) of the values you have entered contains invalid numbers. Please fix these.";
+inline constexpr const char* kMsgIncorrectValues =
+    "One (or more) values you have entered is incorrect. Use the help button if you are not sure exactly what to do.";
+inline constexpr const char* kMsgNoSkinForInstance = "You must enter the filename of an existing skin in the box below.";
+inline constexpr const char* kMsgRebuildFailed = "Quorvanta kept its previous window, as the new settings cannot be used: ";
+inline constexpr const char* kMsgSettingUnusable = "the value of %KEY% cannot be read.";
 
 }  // namespace quorvanta

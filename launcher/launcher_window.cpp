@@ -4,17 +4,37 @@
 #include "launcher_constants.h"
 #include "skin_description.h"
 #include "storage_constants.h"
+#include "window_motion.h"
 
 namespace quorvanta {
 
 LauncherMenu::LauncherMenu() : mnunotepad(kMenuNotepadDefault), mnuskineditor(kMenuSkinEditorDefault) {}
 
-LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu)
-    : m_platform(platform), m_view(view), m_menu(menu) {}
+LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu,
+                               std::function<void()> popupMenu)
+    : m_platform(platform), m_view(view), m_menu(menu), m_popupMenu(std::move(popupMenu)) {}
 
 bool LauncherWindow::load() {
+    m_rebuilding = false;
+    return runLoadStep();
+}
+
+std::optional<std::string> LauncherWindow::reload() {
+    m_rebuilding = true;
+    if (runLoadStep()) return std::nullopt;
+    return m_failure;
+}
+
+bool LauncherWindow::runLoadStep() {
     if (!m_platform.fileExists(SettingsFilePath(m_platform)) && !MakeINI(m_platform)) return false;
-    if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts)) return false;
+    std::string failedKey;
+    if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts,
+                 m_rebuilding ? SettingsFailure::report : SettingsFailure::endProgram, &failedKey)) {
+        std::string reason = kMsgSettingUnusable;
+        reason.replace(reason.find("%KEY%"), 5, failedKey);
+        m_failure = reason;
+        return false;
+    }
     // A release without a drag stores the recorded position; it starts where the window was placed.
     m_state.mainfrmLeft = std::to_string(m_settings.skin_x);
     m_state.mainfrmTop = std::to_string(m_settings.skin_y);
@@ -84,12 +104,35 @@ bool LauncherWindow::showPicture() {
 }
 
 void LauncherWindow::MouseUp(int button) {
-    if (button == kRightButton) return;  // the popup menu's, which leaves a drag under way
+    if (button == kRightButton) {
+        if (m_popupMenu) m_popupMenu();  // a drag under way goes on
+        return;
+    }
     m_motion.EndDrag();
 }
 
+void LauncherWindow::setDocking(bool dockable) {
+    m_settings.skin_dock = dockable;
+    m_view.setTimerEnabled(dockable);
+    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
+                                         SettingsFilePath(m_platform));
+}
+
+void LauncherWindow::toggleAlwaysOnTop() {
+    m_settings.skin_always_visible = !m_settings.skin_always_visible;
+    if (m_settings.skin_always_visible) {
+        m_view.SetOnTop();
+    } else {
+        m_view.SetNotOnTop();
+    }
+    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeyAlwaysVisible,
+                                         m_settings.skin_always_visible ? "1" : "0", SettingsFilePath(m_platform));
+}
+
 void LauncherWindow::HotspotMouseUp(int index, int button) {
-    if (index < 1 || index > kHotspotCount || button != kLeftButton) return;
+    if (index < 1 || index > kHotspotCount) return;
+    if (button == kRightButton && m_popupMenu) m_popupMenu();
+    if (button != kLeftButton) return;
     if (m_settings.skin_dock) {
         m_state.slide_in_forced = true;
         m_motion.SlideIn();
@@ -103,7 +146,12 @@ void LauncherWindow::HotspotMouseUp(int index, int button) {
 }
 
 bool LauncherWindow::failSkin(const std::string& reason) {
-    m_platform.messageBox(kSkinProblemIntro + m_skinFilePath + ": " + reason);
+    const std::string message = kSkinProblemIntro + m_skinFilePath + ": " + reason;
+    if (m_rebuilding) {
+        m_failure = message;
+        return false;
+    }
+    m_platform.messageBox(message);
     m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(m_platform));
     m_view.closeWindow();
     m_platform.endProgram();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -62,11 +64,20 @@ struct LaunchSlot {
 // it owns for as long as it lives.
 class LauncherWindow {
 public:
-    LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu);
+    // popupMenu opens the popup menu at the cursor (a right-button release on the window).
+    LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu,
+                   std::function<void()> popupMenu = {});
 
     // Runs the load step: settings file, this instance's settings and chain step, skin, size,
-    // picture, shape, topmost state, pointers. Returns false when the program was ended.
+    // picture, shape, topmost state, pointers. At start-up a failure says why and ends the
+    // program; it returns false then.
     bool load();
+    // The load step of a rebuilt window: a failure ends nothing and is described instead.
+    std::optional<std::string> reload();
+
+    // Popup menu commands on this window.
+    void setDocking(bool dockable);
+    void toggleAlwaysOnTop();
 
     // Events of the window's face and of its hotspots (buttons as in window_motion.h).
     void TimerTick() { m_motion.TimerTick(); }
@@ -84,14 +95,19 @@ public:
     const std::array<LaunchSlot, 65>& launchTable() const { return m_launchTable; }
 
 private:
+    bool runLoadStep();
     bool ReadSkin();
     bool showPicture();
-    // Says why the skin cannot be shown, resets the start chain and ends the program.
+    // Says why the skin cannot be shown, resets the start chain and ends the program; when
+    // rebuilding, only keeps the reason.
     bool failSkin(const std::string& reason);
 
     PlatformServices& m_platform;
     LauncherView& m_view;
     LauncherMenu& m_menu;
+    std::function<void()> m_popupMenu;
+    bool m_rebuilding = false;
+    std::string m_failure;  // why a rebuild failed
     LauncherSettings m_settings;
     LauncherWindowState m_state;
     WindowMotion m_motion{m_platform, m_view, m_settings, m_state};

@@ -1,22 +1,21 @@
 #include <QApplication>
 
-#include "launcher_widget.h"
-#include "launcher_window.h"
+#include "launcher_program.h"
+#include "preferences_dialog.h"
 #include "qt_platform.h"
 #include "storage_constants.h"
 
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform();
     QApplication app(argc, argv);
-    // The skin window is the only window; it may close and be built again without ending the program.
+    // The skin window is rebuilt when preferences are saved; that must not end the program.
     app.setQuitOnLastWindowClosed(false);
 
     quorvanta::QtPlatform platform(quorvanta::kLauncherTitle);
-    quorvanta::LauncherMenu menu;
-    quorvanta::LauncherWidget view;
-    quorvanta::LauncherWindow window(platform, view, menu);
-    view.attach(window);
-    if (!window.load() || platform.ended()) return 0;
-    view.showWindow();
+    quorvanta::LauncherWidgetFactory views;
+    quorvanta::PreferencesDialog preferences;
+    quorvanta::LauncherProgram program(platform, views, preferences);
+    preferences.attach(program.preferences());
+    if (!program.start() || platform.ended()) return 0;
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <xcb/xcb.h>
 
@@ -69,6 +70,30 @@ void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAct
 }
 
 }  // namespace
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void KeepOffTaskbar(QWidget& window) {
+    if (QGuiApplication::platformName() != "xcb") return;  // the offscreen platform of the tests
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(connection);
+}
 
 QRegion RegionWithoutColour(const QImage& image, Rgb key) {
     const QImage mask = image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor);

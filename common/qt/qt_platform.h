@@ -73,6 +73,11 @@ private:
 // is taken from the program folder, the launcher's working folder.
 QString LaunchTargetPath(const std::string& path, const std::string& programFolder);
 
+// Keeps a top-level window off the task bar and the pager. Qt has no flag for it; the state
+// must be on the native window before it is mapped (Qt merges its own states into it), so call
+// it before every show.
+void KeepOffTaskbar(class QWidget& window);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

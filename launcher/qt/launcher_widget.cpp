@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include "launcher_constants.h"
 #include "qt_platform.h"
@@ -15,28 +14,6 @@ namespace quorvanta {
 namespace {
 
 QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-// Keeps the window off the task bar and the pager. Qt has no flag for it; the state must be on
-// the native window before it is first mapped, and Qt merges its own states into it.
-void SkipTaskbar(QWidget& window) {
-    if (QGuiApplication::platformName() != "xcb") return;  // the offscreen platform of the tests
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return;
-    const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
-    xcb_flush(connection);
-}
 
 // The hand: a filled shape, outlined in black where it meets the transparent background.
 bool HandFill(int x, int y) {
@@ -170,7 +147,7 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 void LauncherWidget::showWindow() {
     if (!m_shown) {
         winId();  // the native window, with its final flags, exists from here on
-        SkipTaskbar(*this);
+        KeepOffTaskbar(*this);
     }
     m_shown = true;
     show();

@@ -1,0 +1,239 @@
+#include "preferences_dialog.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "launcher_constants.h"
+#include "launcher_widget.h"
+#include "qt_platform.h"
+
+namespace quorvanta {
+namespace {
+
+const QColor kMarkColour(255, 192, 192);
+
+QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+// Design places are in twips.
+QRect Place(int left, int top, int width, int height) {
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    return QRect(qRound(float(left) / tx), qRound(float(top) / ty), qRound(float(width) / tx),
+                 qRound(float(height) / ty));
+}
+
+// A check box the user turns on and off; only the program shows it grayed.
+class TwoWayCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog() {
+    setWindowTitle(kPreferencesCaption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setFixedSize(Place(0, 0, 5415, 5415).size());
+
+    // The design measured its texts in an 8-point face; the desktop's family at that size keeps
+    // them within their places.
+    QFont designFont = font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+
+    const QPalette system = palette();
+    const QColor greyText = system.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor highlight3D = system.color(QPalette::Light);
+    QFont bold = font();
+    bold.setBold(true);
+
+    auto panel = [&](int l, int t, int w, int h) {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setGeometry(Place(l, t, w, h));
+        frame->setAutoFillBackground(true);
+        QPalette p = frame->palette();
+        p.setColor(QPalette::Window, highlight3D);
+        frame->setPalette(p);
+    };
+    auto label = [&](const char* caption, int l, int t, int w, int h, bool isBold = false) {
+        auto* text = new QLabel(caption, this);
+        text->setGeometry(Place(l, t, w, h));
+        QPalette p = text->palette();
+        p.setColor(QPalette::WindowText, greyText);
+        text->setPalette(p);
+        if (isBold) text->setFont(bold);
+        // Never cut a caption: a wider face than the design's grows the label to the right.
+        text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
+        return text;
+    };
+    auto edit = [&](PreferenceField which, int l, int t, int w, int h) {
+        auto* box = new QLineEdit(this);
+        box->setGeometry(Place(l, t, w, h));
+        m_fields[which] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, which] {
+            if (m_logic) m_logic->textChanged(which);
+        });
+    };
+    auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
+        auto* push = new QPushButton(caption, this);
+        push->setObjectName(name);
+        push->setGeometry(Place(l, t, w, h));
+        push->setAutoDefault(false);
+        return push;
+    };
+    auto checkBox = [&](const char* caption, int l, int t, int w, int h, PreferenceCheck which) {
+        auto* box = new TwoWayCheckBox(caption, this);
+        box->setGeometry(Place(l, t, w, h));
+        box->setAutoFillBackground(true);
+        QPalette p = box->palette();
+        p.setColor(QPalette::WindowText, greyText);
+        p.setColor(QPalette::Window, highlight3D);
+        box->setPalette(p);
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        connect(box, &QCheckBox::clicked, this, [this, which] {
+            if (m_logic) m_logic->checkChanged(which);
+        });
+        return box;
+    };
+
+    // Panels first, so the controls lie on them.
+    panel(120, 120, 3855, 495);
+    panel(120, 720, 3855, 1215);
+    panel(120, 2040, 3855, 1575);
+    panel(120, 3720, 3855, 495);
+    panel(120, 4320, 3855, 975);
+
+    label("Skin:", 240, 270, 450, 195, true);
+    label("\\skins\\", 780, 270, 510, 195);
+    edit(PreferenceField::txtSkin1, 1320, 240, 1575, 285);
+    QPushButton* browse1 = button("cmdBrowse1", "...", 2880, 240, 375, 285);
+    label("Lip:", 240, 870, 330, 195, true);
+    edit(PreferenceField::txtLip, 1320, 840, 375, 285);
+    label("pixels", 1800, 870, 390, 195);
+    edit(PreferenceField::txtTolerenceOut, 1320, 1200, 375, 285);
+    label("Slide Out tolerence", 1800, 1230, 1350, 195);
+    edit(PreferenceField::txtTolerenceIn, 1320, 1560, 375, 285);
+    label("Slide In tolerence", 1800, 1590, 1230, 195);
+    label("Animation:", 240, 2160, 900, 195, true);
+    m_slideOut = checkBox("Slide Out (not reccomended)", 1320, 2190, 2415, 255, PreferenceCheck::chkSlideOut);
+    m_slideIn = checkBox("Slide In", 1320, 2550, 855, 255, PreferenceCheck::chkSlideIn);
+    edit(PreferenceField::txtSpeed, 1320, 2880, 375, 285);
+    label("speed (pixels per step)", 1800, 2910, 1575, 195);
+    m_direction = new QLabel(this);
+    m_direction->setObjectName("txtDirection");
+    m_direction->setGeometry(Place(1320, 3240, 375, 285));
+    m_direction->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_direction->setAlignment(Qt::AlignCenter);
+    m_direction->setAutoFillBackground(true);
+    QPalette directionPalette = m_direction->palette();
+    directionPalette.setColor(QPalette::Window, system.color(QPalette::HighlightedText));
+    m_direction->setPalette(directionPalette);
+    m_direction->installEventFilter(this);
+    label("sliding direction (in corners)", 1800, 3270, 1905, 195);
+    label("Delay:", 240, 3870, 555, 195, true);
+    edit(PreferenceField::txtDelay, 1320, 3840, 375, 285);
+    label("seconds (aproximation)", 1800, 3870, 1620, 195);
+    label("Instances:", 240, 4470, 900, 195, true);
+    QPushButton* add = button("cmdAdd", "Add additional launcher", 1320, 4440, 1935, 375);
+    label("using...", 3360, 4500, 510, 195);
+    label("\\skins\\", 780, 4950, 510, 195);
+    edit(PreferenceField::txtSkin2, 1320, 4920, 1575, 285);
+    QPushButton* browse2 = button("cmdBrowse2", "...", 2880, 4920, 375, 285);
+    QPushButton* save = button("cmdSaveChanges", "Save changes", 4080, 120, 1215, 375);
+    save->setDefault(true);
+    QPushButton* close = button("cmdCancel", "Close", 4080, 600, 1215, 375);
+    button("Command1", "Help", 4080, 1080, 1215, 375)->setEnabled(false);
+
+    connect(browse1, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->browse(PreferenceField::txtSkin1);
+    });
+    connect(browse2, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->browse(PreferenceField::txtSkin2);
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->save();
+    });
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->close();
+    });
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->addInstance();
+    });
+}
+
+void PreferencesDialog::showDialog() {
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    KeepOffTaskbar(*this);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    show();
+}
+
+void PreferencesDialog::hideDialog() { hide(); }
+
+std::string PreferencesDialog::text(PreferenceField which) const {
+    return field(which)->text().toLocal8Bit().toStdString();
+}
+
+void PreferencesDialog::setText(PreferenceField which, const std::string& text) { field(which)->setText(FromLocal(text)); }
+
+void PreferencesDialog::setMarked(PreferenceField which, bool marked) {
+    QLineEdit* box = field(which);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, marked ? kMarkColour : palette().color(QPalette::Base));
+    box->setPalette(p);
+}
+
+CheckState PreferencesDialog::check(PreferenceCheck which) const {
+    switch (checkBox(which)->checkState()) {
+        case Qt::Checked: return CheckState::checked;
+        case Qt::PartiallyChecked: return CheckState::grayed;
+        case Qt::Unchecked: break;
+    }
+    return CheckState::unchecked;
+}
+
+void PreferencesDialog::setCheck(PreferenceCheck which, CheckState state) {
+    QCheckBox* box = checkBox(which);
+    box->setTristate(state == CheckState::grayed);
+    box->setCheckState(state == CheckState::checked  ? Qt::Checked
+                       : state == CheckState::grayed ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
+}
+
+std::string PreferencesDialog::direction() const { return m_direction->text().toStdString(); }
+
+void PreferencesDialog::setDirection(const std::string& letter) { m_direction->setText(FromLocal(letter)); }
+
+void PreferencesDialog::closeEvent(QCloseEvent* event) {
+    // Closing only hides the dialog; it lives until the program ends.
+    event->ignore();
+    if (m_logic) m_logic->close();
+}
+
+bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_direction && event->type() == QEvent::MouseButtonRelease && m_logic) {
+        m_logic->toggleDirection();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::unique_ptr<LauncherView> LauncherWidgetFactory::createLauncherView() { return std::make_unique<LauncherWidget>(); }
+
+void LauncherWidgetFactory::attach(LauncherView& view, LauncherWindow& logic) {
+    static_cast<LauncherWidget&>(view).attach(logic);
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <map>
+
+#include "launcher_program.h"
+#include "preferences.h"
+
+namespace quorvanta {
+
+// The preferences dialog on screen: controls placed in twips as designed, events forwarded to
+// the Preferences logic.
+class PreferencesDialog : public QDialog, public PreferencesView {
+public:
+    PreferencesDialog();
+    void attach(Preferences& logic) { m_logic = &logic; }
+
+    void showDialog() override;
+    void hideDialog() override;
+    std::string text(PreferenceField field) const override;
+    void setText(PreferenceField field, const std::string& text) override;
+    void setMarked(PreferenceField field, bool marked) override;
+    CheckState check(PreferenceCheck box) const override;
+    void setCheck(PreferenceCheck box, CheckState state) override;
+    std::string direction() const override;
+    void setDirection(const std::string& letter) override;
+
+    QLineEdit* field(PreferenceField which) const { return m_fields.at(which); }
+    QCheckBox* checkBox(PreferenceCheck which) const { return which == PreferenceCheck::chkSlideIn ? m_slideIn : m_slideOut; }
+    QLabel* directionLabel() const { return m_direction; }
+    QPushButton* button(const QString& objectName) const { return findChild<QPushButton*>(objectName); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Preferences* m_logic = nullptr;
+    std::map<PreferenceField, QLineEdit*> m_fields;
+    QCheckBox* m_slideIn = nullptr;
+    QCheckBox* m_slideOut = nullptr;
+    QLabel* m_direction = nullptr;
+};
+
+// Views of launcher windows for LauncherProgram: LauncherWidgets.
+class LauncherWidgetFactory : public LauncherViewFactory {
+public:
+    std::unique_ptr<LauncherView> createLauncherView() override;
+    void attach(LauncherView& view, LauncherWindow& logic) override;
+};
+
+}  // namespace quorvanta

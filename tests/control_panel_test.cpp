@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "fake_launcher_view.h"
+#include "launcher_constants.h"
+#include "launcher_program.h"
+#include "profile_store.h"
+#include "storage_constants.h"
+
+namespace quorvanta {
+namespace {
+using testing::FakeLauncherView;
+using testing::FakePlatform;
+using testing::Launch;
+
+class FakePreferencesView : public PreferencesView {
+public:
+    void showDialog() override { shown = true; }
+    void hideDialog() override { shown = false; }
+    std::string text(PreferenceField field) const override {
+        auto it = texts.find(field);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void setText(PreferenceField field, const std::string& text) override { texts[field] = text; }
+    void setMarked(PreferenceField field, bool marked) override { marks[field] = marked; }
+    CheckState check(PreferenceCheck box) const override { return checks.at(box); }
+    void setCheck(PreferenceCheck box, CheckState state) override { checks[box] = state; }
+    std::string direction() const override { return letter; }
+    void setDirection(const std::string& l) override { letter = l; }
+
+    bool shown = false;
+    std::map<PreferenceField, std::string> texts;
+    std::map<PreferenceField, bool> marks;
+    std::map<PreferenceCheck, CheckState> checks;
+    std::string letter;
+};
+
+class FakeViewFactory : public LauncherViewFactory {
+public:
+    std::unique_ptr<LauncherView> createLauncherView() override {
+        auto view = std::make_unique<FakeLauncherView>();
+        views.push_back(view.get());
+        return view;
+    }
+    void attach(LauncherView&, LauncherWindow&) override { ++attached; }
+    std::vector<FakeLauncherView*> views;
+    int attached = 0;
+};
+
+using F = PreferenceField;
+
+class ControlPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=8\nbmp_height=8\n");
+        platform.writeBitmap("skins/sample.bmp", 8, 8);
+        platform.writeFile("skins/other.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=20\nbmp_height=10\n");
+        platform.writeBitmap("skins/other.bmp", 20, 10);
+        platform.writeFile("skins/broken.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=gone.bmp\nbmp_width=20\nbmp_height=10\n");
+        ASSERT_TRUE(MakeINI(platform));
+        platform.messages.clear();
+    }
+    void start() {
+        ASSERT_TRUE(program.start());
+        ASSERT_EQ(platform.endCount, 0);
+    }
+    std::string stored(const std::string& section, const char* key) {
+        return ReadProfileString(SettingsFilePath(platform), section, key);
+    }
+    void set(const std::string& section, const char* key, const char* value) {
+        WriteProfileString(SettingsFilePath(platform), section, key, value);
+    }
+    FakeLauncherView& view() { return *factory.views.back(); }
+    void fill(std::initializer_list<std::pair<F, const char*>> changes) {
+        program.preferences().open();
+        for (auto [field, text] : changes) dialog.setText(field, text);
+    }
+
+    FakePlatform platform;
+    FakeViewFactory factory;
+    FakePreferencesView dialog;
+    LauncherProgram program{platform, factory, dialog};
+};
+
+TEST_F(ControlPanelTest, ThePopupMenuShowsTheTreeWithItsMarksAndDisabledItems) {
+    start();
+    std::vector<MenuItem> items = program.menuItems();
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[0].caption, "Docking..");
+    ASSERT_EQ(items[0].children.size(), 4u);
+    EXPECT_EQ(items[0].children[0].caption, "Dockable skin");
+    EXPECT_TRUE(items[0].children[0].checked);
+    EXPECT_FALSE(items[0].children[1].checked);
+    EXPECT_TRUE(items[0].children[2].separator);
+    EXPECT_EQ(items[0].children[3].caption, "Always on top");
+    EXPECT_TRUE(items[0].children[3].checked);
+    EXPECT_EQ(items[1].caption, "Setup..");
+    ASSERT_EQ(items[1].children.size(), 6u);
+    EXPECT_EQ(items[1].children[0].caption, "Preferences..");
+    EXPECT_EQ(items[1].children[2].caption, "Edit sample.qs in Notepad..");
+    EXPECT_FALSE(items[1].children[2].enabled);
+    EXPECT_EQ(items[1].children[3].caption, "Edit sample.qs in skin editor..");
+    EXPECT_FALSE(items[1].children[3].enabled);
+    EXPECT_EQ(items[1].children[5].caption, "Reload skin");
+    EXPECT_FALSE(items[1].children[5].enabled);
+    EXPECT_TRUE(items[2].separator);
+    EXPECT_EQ(items[3].caption, "About..");
+    EXPECT_EQ(items[4].caption, "Help..");
+    EXPECT_FALSE(items[4].enabled);
+    EXPECT_EQ(items[6].caption, "Quit");
+
+    // A right-button release on the face or a hotspot shows it; the chosen command runs.
+    platform.menuAnswers = {std::string("mnufloating")};
+    program.window().MouseUp(kRightButton);
+    EXPECT_EQ(platform.menusShown.size(), 1u);
+    EXPECT_FALSE(program.window().settings().skin_dock);
+    program.window().HotspotMouseUp(1, kRightButton);
+    EXPECT_EQ(platform.menusShown.size(), 2u);
+}
+
+TEST_F(ControlPanelTest, DockingAndAlwaysOnTopSwitchAtOnceAndWriteTheirKeys) {
+    set("Skin 2", kKeySkinDock, "1");  // another instance's section stays as it is
+    start();
+    program.runMenuCommand("mnufloating");
+    EXPECT_FALSE(view().timerEnabled);
+    EXPECT_EQ(stored("Skin 1", kKeySkinDock), "0");
+    EXPECT_FALSE(program.menuItems()[0].children[0].checked);
+    EXPECT_TRUE(program.menuItems()[0].children[1].checked);
+    program.runMenuCommand("mnudocking");
+    EXPECT_TRUE(view().timerEnabled);
+    EXPECT_EQ(stored("Skin 1", kKeySkinDock), "1");
+
+    program.runMenuCommand("mnualwaysontop");
+    EXPECT_EQ(view().onTop(), false);
+    EXPECT_EQ(stored("Skin 1", kKeyAlwaysVisible), "0");
+    program.runMenuCommand("mnualwaysontop");
+    EXPECT_EQ(view().onTop(), true);
+    EXPECT_EQ(stored("Skin 1", kKeyAlwaysVisible), "1");
+    EXPECT_EQ(stored("Skin 2", kKeySkinDock), "1");
+}
+
+TEST_F(ControlPanelTest, AboutSaysWhatTheProgramIsAndQuitEndsOnlyThisProgram) {
+    start();
+    program.runMenuCommand("mnuabout");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].rfind("Quorvanta 2.0", 0), 0u);
+    const std::string before = platform.readFile("quorvanta.ini");
+    program.runMenuCommand("mnuclose");
+    EXPECT_TRUE(view().closed);
+    EXPECT_EQ(platform.endCount, 1);
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
+}
+
+TEST_F(ControlPanelTest, OpeningFillsTheDialogFromTheStoredTexts) {
+    set("Skin 1", kKeyAnimIn, "2");
+    set("Skin 1", kKeyAnimOut, "7");
+    set("Skin 1", kKeyAnimDirection, "2");
+    start();
+    dialog.texts[F::txtSkin2] = "kept.qs";
+    program.preferences().open();
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.text(F::txtSkin1), "sample.qs");
+    EXPECT_EQ(dialog.text(F::txtLip), "6");
+    EXPECT_EQ(dialog.text(F::txtTolerenceOut), "20");
+    EXPECT_EQ(dialog.text(F::txtDelay), "0.5");
+    EXPECT_EQ(dialog.text(F::txtSkin2), "kept.qs");
+    EXPECT_EQ(dialog.checks[PreferenceCheck::chkSlideIn], CheckState::grayed);
+    EXPECT_EQ(dialog.checks[PreferenceCheck::chkSlideOut], CheckState::unchecked);  // 7 cannot be shown
+    EXPECT_EQ(dialog.letter, "V");
+
+    // Saved untouched: neither the grayed nor the unknown flag is written.
+    program.preferences().save();
+    EXPECT_EQ(stored("Skin 1", kKeyAnimIn), "2");
+    EXPECT_EQ(stored("Skin 1", kKeyAnimOut), "7");
+    // Set by the user, the box is written.
+    program.preferences().open();
+    dialog.checks[PreferenceCheck::chkSlideOut] = CheckState::checked;
+    program.preferences().checkChanged(PreferenceCheck::chkSlideOut);
+    program.preferences().save();
+    EXPECT_EQ(stored("Skin 1", kKeyAnimOut), "1");
+}
+
+TEST_F(ControlPanelTest, SavingValidatesMarksAndWritesNothingWhenRefused) {
+    start();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<F, const char*>> values;
+        std::string message;
+        std::vector<F> marked;
+    };
+    const std::string invalid = kMsgInvalidNumbers, incorrect = kMsgIncorrectValues;
+    const Case cases[] = {
+        {"lip below 1", {{F::txtLip, "0.5"}}, incorrect, {F::txtLip}},
+        {"speed 0", {{F::txtSpeed, "0"}}, incorrect, {F::txtSpeed}},
+        {"negative tolerance and delay", {{F::txtTolerenceIn, "-1"}, {F::txtDelay, "-0.1"}}, incorrect,
+         {F::txtTolerenceIn, F::txtDelay}},
+        {"empty lip", {{F::txtLip, ""}}, invalid, {}},
+        {"a mark before a non-number stays", {{F::txtLip, "0"}, {F::txtTolerenceOut, "x"}}, invalid, {F::txtLip}},
+        {"skin in capitals", {{F::txtSkin1, "SAMPLE.QS"}}, kMsgSkinNotFoundStart + std::string("SAMPLE.QS") + kMsgSkinNotFoundEnd, {}},
+        {"skin with a wildcard", {{F::txtSkin1, "*.qs"}}, kMsgSkinNotFoundStart + std::string("*.qs") + kMsgSkinNotFoundEnd, {}},
+        {"skin with a folder", {{F::txtSkin1, "../skins/sample.qs"}},
+         kMsgSkinNotFoundStart + std::string("../skins/sample.qs") + kMsgSkinNotFoundEnd, {}},
+        {"empty skin", {{F::txtSkin1, ""}}, kMsgSkinNotFoundStart + std::string() + kMsgSkinNotFoundEnd, {}},
+    };
+    const std::string before = platform.readFile("quorvanta.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.marks.clear();
+        platform.messages.clear();
+        program.preferences().open();
+        for (auto [field, text] : c.values) dialog.setText(field, text);
+        program.preferences().save();
+        EXPECT_EQ(platform.messages, std::vector<std::string>{c.message});
+        std::vector<F> marked;
+        for (auto [field, on] : dialog.marks) {
+            if (on) marked.push_back(field);
+        }
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
+        EXPECT_EQ(factory.views.size(), 1u);
+    }
+    // Editing a marked box clears its mark.
+    program.preferences().textChanged(F::txtLip);
+    EXPECT_FALSE(dialog.marks[F::txtLip]);
+}
+
+TEST_F(ControlPanelTest, ASaveWritesAsTypedAndRebuildsTheWindowAtOnce) {
+    start();
+    set(kOptionsSection, kKeyTotalSkins, "3");
+    fill({{F::txtSkin1, "other.qs"}, {F::txtLip, "1.5"}, {F::txtTolerenceIn, "0"}, {F::txtTolerenceOut, "10"},
+          {F::txtSpeed, "12"}, {F::txtDelay, "0"}});
+    program.preferences().toggleDirection();  // H becomes V
+    dialog.checks[PreferenceCheck::chkSlideIn] = CheckState::unchecked;
+    program.preferences().save();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(stored("Skin 1", kKeySkinPath), "other.qs");
+    EXPECT_EQ(stored("Skin 1", kKeySkinLip), "1.5");
+    EXPECT_EQ(stored("Skin 1", kKeyToleranceOut), "10");
+    EXPECT_EQ(stored("Skin 1", kKeyAnimIn), "0");
+    EXPECT_EQ(stored("Skin 1", kKeyAnimSpeed), "12");
+    EXPECT_EQ(stored("Skin 1", kKeyAnimDirection), "2");
+    EXPECT_EQ(stored("Skin 1", kKeyDelay), "0");
+    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "3");
+    EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
+
+    ASSERT_EQ(factory.views.size(), 2u);
+    EXPECT_TRUE(factory.views[0]->closed);
+    EXPECT_TRUE(factory.views[1]->shown);
+    EXPECT_EQ(factory.views[1]->caption, "Quorvanta 2.0 (other.qs)");
+    EXPECT_EQ(factory.views[1]->rect.width, 20 * 15);
+    EXPECT_EQ(program.window().settings().skin_lip, 2);
+    EXPECT_EQ(program.menu().texts.formlip, "1.5");
+    EXPECT_TRUE(dialog.shown);  // the dialog stays open
+    EXPECT_TRUE(std::none_of(platform.launches.begin(), platform.launches.end(),
+                             [](const Launch& l) { return l.kind == Launch::Kind::program; }));
+}
+
+TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndRestoresTheCounters) {
+    start();
+    set(kOptionsSection, kKeyTotalSkins, "3");
+    fill({{F::txtSkin1, "broken.qs"}});
+    program.preferences().save();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("gone.bmp does not exist."), std::string::npos);
+    EXPECT_EQ(platform.endCount, 0);
+    EXPECT_FALSE(factory.views[0]->closed);
+    EXPECT_EQ(program.window().settings().skin_path, "sample.qs");
+    EXPECT_EQ(program.menu().mnunotepad, "Edit sample.qs in Notepad..");
+    EXPECT_EQ(program.menu().texts.skinpath, "sample.qs");
+    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "3");
+    EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
+
+    // A value the new window cannot read is named too.
+    platform.messages.clear();
+    fill({{F::txtTolerenceIn, "3000"}});
+    program.preferences().save();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("skin_tolerence_in"), std::string::npos);
+    EXPECT_EQ(platform.endCount, 0);
+}
+
+TEST_F(ControlPanelTest, BrowsingPutsTheFileNameInTheBoxAndRemembersTheFilter) {
+    start();
+    dialog.texts[F::txtSkin2] = "before.qs";
+    platform.dialogAnswers = {FileDialogAnswer{"/home/user/Downloads/nice.qs", 1}};
+    program.preferences().browse(F::txtSkin2);
+    EXPECT_EQ(dialog.text(F::txtSkin2), "nice.qs");
+    ASSERT_EQ(platform.dialogRequests.size(), 1u);
+    EXPECT_EQ(platform.dialogRequests[0].title, "Open skin..");
+    EXPECT_EQ(platform.dialogRequests[0].filters.size(), 2u);
+    EXPECT_EQ(platform.dialogRequests[0].filterIndex, 0);
+
+    dialog.texts[F::txtSkin1] = "kept.qs";
+    program.preferences().browse(F::txtSkin1);  // cancelled
+    EXPECT_EQ(dialog.text(F::txtSkin1), "kept.qs");
+    EXPECT_EQ(platform.dialogRequests[1].filterIndex, 1);  // the filter chosen last time
+}
+
+TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLastOne) {
+    start();
+    dialog.texts[F::txtSkin2] = "";
+    program.preferences().addInstance();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSkinForInstance});
+    dialog.texts[F::txtSkin2] = "missing.qs";
+    program.preferences().addInstance();
+    EXPECT_EQ(platform.messages.back(), kMsgSkinNotFoundStart + std::string("missing.qs") + kMsgSkinNotFoundEnd);
+    EXPECT_TRUE(platform.launches.empty());
+    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "1");
+
+    dialog.shown = true;
+    dialog.texts[F::txtSkin2] = "other.qs";
+    program.preferences().addInstance();
+    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "2");
+    EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "2");
+    EXPECT_EQ(stored("Skin 2", kKeySkinPath), "other.qs");
+    EXPECT_EQ(stored("Skin 2", kKeySkinX), "634");
+    EXPECT_EQ(stored("Skin 2", kKeyDelay), "0.5");
+    EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::program, platform.programFolder() + "/quorvanta"}));
+    EXPECT_EQ(dialog.text(F::txtSkin2), "");
+    EXPECT_FALSE(dialog.shown);
+
+    // From instance 1 of 3, the new one is number 4: no section is overwritten.
+    set(kOptionsSection, kKeyTotalSkins, "3");
+    set("Skin 3", kKeySkinPath, "third.qs");
+    dialog.texts[F::txtSkin2] = "sample.qs";
+    program.preferences().addInstance();
+    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "4");
+    EXPECT_EQ(stored("Skin 4", kKeySkinPath), "sample.qs");
+    EXPECT_EQ(stored("Skin 3", kKeySkinPath), "third.qs");
+}
+
+}  // namespace
+}  // namespace quorvanta
