@@ -8,6 +8,8 @@
 #include "launcher_constants.h"
 #include "launcher_settings.h"
 #include "launcher_widget.h"
+#include "preferences.h"
+#include "preferences_dialog.h"
 #include "launcher_window.h"
 #include "profile_store.h"
 #include "qt_platform.h"
@@ -30,6 +32,15 @@ public:
 
 private:
     std::string m_folder;
+};
+
+// A host for the dialog's logic when only the dialog is under test.
+class IdleHost : public PreferencesHost {
+public:
+    int currentInstance() const override { return 1; }
+    const PreferenceTexts& storedTexts() const override { return texts; }
+    std::optional<std::string> rebuildWindow() override { return std::nullopt; }
+    PreferenceTexts texts;
 };
 
 class LauncherWidgetTest : public QObject {
@@ -154,6 +165,67 @@ private slots:
         QCOMPARE(platform.messages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(platform.messages[0]).contains("face.bmp does not exist."));
         QCOMPARE(platform.endCount, 1);
+    }
+
+    void thePreferencesDialogHasItsControlsInTheirPlaces() {
+        PreferencesDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Quorvanta Preferences"));
+        QCOMPARE(dialog.size(), QSize(361, 361));  // 5415 twips at 15 twips per pixel
+        QVERIFY(!dialog.isModal());
+        QCOMPARE(dialog.field(PreferenceField::txtSkin1)->geometry(), QRect(88, 16, 105, 19));
+        QCOMPARE(dialog.field(PreferenceField::txtDelay)->geometry(), QRect(88, 256, 25, 19));
+        QCOMPARE(dialog.field(PreferenceField::txtSkin2)->geometry(), QRect(88, 328, 105, 19));
+        QCOMPARE(dialog.button("cmdSaveChanges")->text(), QString("Save changes"));
+        QVERIFY(dialog.button("cmdSaveChanges")->isDefault());
+        QCOMPARE(dialog.button("cmdSaveChanges")->geometry().topLeft(), QPoint(272, 8));
+        QCOMPARE(dialog.button("cmdCancel")->text(), QString("Close"));
+        QCOMPARE(dialog.button("cmdAdd")->text(), QString("Add additional launcher"));
+        QVERIFY(!dialog.button("Command1")->isEnabled());
+        QStringList captions;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+        for (const char* caption : {"Skin:", "Lip:", "Slide Out tolerence", "Slide In tolerence", "Animation:",
+                                    "speed (pixels per step)", "sliding direction (in corners)", "Delay:",
+                                    "seconds (aproximation)", "Instances:", "using...", "\\skins\\"}) {
+            QVERIFY2(captions.contains(caption), caption);
+        }
+        QCOMPARE(dialog.checkBox(PreferenceCheck::chkSlideOut)->text(), QString("Slide Out (not reccomended)"));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text().endsWith(':')) QVERIFY(label->font().bold());
+        }
+    }
+
+    void theDialogMarksTogglesAndKeepsChecksTwoWay() {
+        PreferencesDialog dialog;
+        RecordingPlatform platform(QDir::tempPath().toStdString());
+        IdleHost host;
+        Preferences logic(platform, dialog, host);
+        dialog.attach(logic);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QLineEdit* lip = dialog.field(PreferenceField::txtLip);
+        const QColor normal = lip->palette().color(QPalette::Base);
+        dialog.setMarked(PreferenceField::txtLip, true);
+        QCOMPARE(lip->palette().color(QPalette::Base), QColor(255, 192, 192));
+        QTest::keyClicks(lip, "7");
+        QCOMPARE(lip->palette().color(QPalette::Base), normal);
+
+        dialog.setDirection("H");
+        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QCOMPARE(dialog.direction(), std::string("V"));
+        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QCOMPARE(dialog.direction(), std::string("H"));
+        dialog.setDirection("");
+        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QCOMPARE(dialog.direction(), std::string(""));
+
+        QCheckBox* slideIn = dialog.checkBox(PreferenceCheck::chkSlideIn);
+        dialog.setCheck(PreferenceCheck::chkSlideIn, CheckState::grayed);
+        QCOMPARE(dialog.check(PreferenceCheck::chkSlideIn), CheckState::grayed);
+        for (CheckState expected : {CheckState::checked, CheckState::unchecked, CheckState::checked}) {
+            QTest::mouseClick(slideIn, Qt::LeftButton, {}, QPoint(5, slideIn->height() / 2));
+            QCOMPARE(dialog.check(PreferenceCheck::chkSlideIn), expected);
+        }
     }
 
     void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {

@@ -90,9 +90,27 @@ class XSession:
 
     def tooltips(self, pid):
         """The visible tool-tip windows of a process."""
+        return self.windows_of_type(pid, "TOOLTIP")
+
+    def windows_of_type(self, pid, window_type):
+        """The visible windows of a process with this _NET_WM_WINDOW_TYPE (e.g. "POPUP_MENU")."""
         out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
         return [int(w) for w in out.split()
-                if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE")]
+                if f"_NET_WM_WINDOW_TYPE_{window_type}" in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE")]
+
+    def popup_menus(self, pid):
+        """The visible popup menus of a process: its override-redirect windows that are no tool tips."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
+        menus = []
+        for w in out.split():
+            window = self.x.create_resource_object("window", int(w))
+            if window.get_attributes().override_redirect and \
+                    "TOOLTIP" not in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
+                menus.append(int(w))
+        return menus
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
 
     def bounding_shape(self, window):
         """The window's bounding shape as (x, y, width, height) rectangles, window-relative."""
@@ -125,6 +143,33 @@ class XSession:
         self.run("xdotool", "windowactivate", "--sync", str(box), "key", "--clearmodifiers", "Return")
         wait_for(lambda: box not in self.visible_windows("^" + re.escape(title) + "$"), "the message box to close")
         return box
+
+
+def stays(condition, what, seconds=1.0):
+    """Asserts that condition holds throughout a span of time: for what must not happen."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not condition():
+            raise AssertionError("no longer true: " + what)
+        time.sleep(0.05)
+
+
+def write_bitmap(path, width, height, rgb):
+    """A 24-bit Windows bitmap of one colour with a magenta frame one pixel wide."""
+    import struct
+    stride = (width * 3 + 3) & ~3
+    rows = b""
+    for y in range(height):
+        row = b""
+        for x in range(width):
+            edge = x in (0, width - 1) or y in (0, height - 1)
+            r, g, b = (255, 0, 255) if edge else rgb
+            row += bytes((b, g, r))
+        rows += row + b"\0" * (stride - len(row))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + rows)
 
 
 def kill_programs_in(folder):

@@ -1,0 +1,126 @@
+"""The installed launcher's control panel on a real X server: the popup menu, docking switched
+off, the preferences dialog saving and rebuilding the window, and adding an instance."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from x11_session import XSession, kill_programs_in, stays, wait_for, write_bitmap
+
+INSTALLED = os.environ["QUORVANTA_INSTALLED"]
+SCREEN_W = 1280
+
+
+def settings(dock):
+    return ("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
+            f"[Skin 1]\r\nskin_path=sample.qs\r\nskin_dock={dock}\r\nskin_x=634\r\nskin_y=200\r\nskin_lip=6\r\n"
+            "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+            "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+            "skin_always_visible=1\r\n")
+
+
+class LauncherPanelTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XSession(SCREEN_W, 800)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+
+    def setUp(self):
+        self.base = tempfile.mkdtemp(prefix="quorvanta-panel-")
+        self.folder = os.path.join(self.base, "program")
+        shutil.copytree(INSTALLED, self.folder)
+        skins = os.path.join(self.folder, "skins")
+        write_bitmap(os.path.join(skins, "other.bmp"), 120, 50, (200, 120, 40))
+        with open(os.path.join(skins, "other.qs"), "w") as f:
+            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=120\nbmp_height=50\n")
+        self.ini = os.path.join(self.folder, "quorvanta.ini")
+        self.process = None
+
+    def tearDown(self):
+        kill_programs_in(self.folder)
+        if self.process:
+            self.process.wait(5)
+        wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
+        shutil.rmtree(self.base, ignore_errors=True)
+
+    def start(self, dock):
+        with open(self.ini, "w", newline="") as f:
+            f.write(settings(dock))
+        self.x.window_under(634 + 32, 200 + 215)  # on the window's face, so a docked window stays out
+        self.process = subprocess.Popen([os.path.join(self.folder, "quorvanta")], cwd=self.base, env=self.x.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")[0]
+
+    def stored(self):
+        with open(self.ini, "rb") as f:
+            return f.read().decode("latin-1")
+
+    def open_menu(self):
+        self.x.run("xdotool", "click", "3")
+        return wait_for(lambda: self.x.popup_menus(self.process.pid), "the popup menu")
+
+    def open_preferences(self):
+        self.open_menu()
+        self.x.key("Down", "Down", "Right", "Return")  # Setup.. > Preferences..
+        return self.x.wait_window("^Quorvanta Preferences$")[0]
+
+    def click_in(self, window, x, y):
+        at = self.x.geometry(window)
+        self.x.window_under(at["x"] + x, at["y"] + y)
+        self.x.run("xdotool", "click", "1")
+
+    def test_floating_skin_is_written_and_the_window_no_longer_hides(self):
+        window = self.start(dock=1)
+        self.open_menu()
+        self.x.key("Down", "Right", "Down", "Return")  # Docking.. > Floating skin
+        wait_for(lambda: "skin_dock=0\r\n" in self.stored(), "skin_dock=0 in the settings file")
+        self.x.window_under(100, 100)  # far from the window: a docked one would hide now
+        stays(lambda: self.x.geometry(window)["x"] == 634, "the floating window where it stands")
+
+    def test_saved_preferences_rebuild_the_window_at_once(self):
+        window = self.start(dock=0)
+        dialog = self.open_preferences()
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.x.net_wm_state(dialog))
+        self.click_in(dialog, 88 + 50, 16 + 9)  # the skin box
+        self.x.key("ctrl+a")
+        self.x.run("xdotool", "type", "other.qs")
+        self.click_in(dialog, 88 + 12, 56 + 9)  # the lip box
+        self.x.key("ctrl+a")
+        self.x.run("xdotool", "type", "9")
+        self.click_in(dialog, 272 + 40, 8 + 12)  # Save changes
+        rebuilt = self.x.wait_window(r"^Quorvanta 2\.0 \(other\.qs\)$")[0]
+        self.assertNotEqual(rebuilt, window)
+        geometry = self.x.geometry(rebuilt)
+        self.assertEqual((geometry["width"], geometry["height"]), (120, 50))
+        self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0 \(sample\.qs\)$"), [])
+        text = self.stored()
+        self.assertIn("skin_path=other.qs\r\n", text)
+        self.assertIn("skin_lip=9\r\n", text)
+        self.assertIn("launcher_total_skins=1\r\n", text)
+        self.assertIn("launcher_current_instance=1\r\n", text)
+        self.assertEqual(self.x.visible_windows("^Quorvanta Preferences$"), [dialog])  # it stays open
+
+    def test_adding_an_instance_starts_its_window_and_writes_its_section(self):
+        self.start(dock=0)
+        dialog = self.open_preferences()
+        self.click_in(dialog, 88 + 50, 328 + 9)  # the box of the new instance's skin
+        self.x.run("xdotool", "type", "other.qs")
+        self.click_in(dialog, 88 + 60, 296 + 12)  # Add additional launcher
+        second = self.x.wait_window(r"^Quorvanta 2\.0 \(other\.qs\)$")[0]
+        self.assertNotEqual(self.x.pid(second), self.process.pid)
+        wait_for(lambda: self.x.visible_windows("^Quorvanta Preferences$") == [], "the dialog to hide")
+        text = wait_for(lambda: (lambda t: t if "launcher_current_instance=1\r\n" in t else None)(self.stored()),
+                        "the new instance to reset the counter")
+        self.assertIn("launcher_total_skins=2\r\n", text)
+        section = re.search(r"\[Skin 2\]\r\n(.*)", text, re.S).group(1)
+        self.assertTrue(section.startswith("skin_path=other.qs\r\nskin_dock=1\r\nskin_x=634\r\n"), section)
+        self.assertIsNone(self.process.poll())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
