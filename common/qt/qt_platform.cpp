@@ -40,6 +40,7 @@ QStringList FilterList(const std::vector<FileFilter>& filters) {
 
 std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(nullptr, ToQString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = FilterList(request.filters);

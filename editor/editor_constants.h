@@ -1,0 +1,45 @@
+#pragma once
+
+// Fixed values of the skin editor, spelled as the user sees them.
+
+namespace quorvanta {
+
+inline constexpr const char* kEditorTitle = "Quorvanta Skin Editor";
+inline constexpr const char* kEditorCaption = "Quorvanta Skin Editor (for Quorvanta 1.5)";
+inline constexpr int kSlotCount = 40;
+
+// Layout, in twips.
+inline constexpr float kStartWidth = 5000;
+inline constexpr float kStartHeight = 4800;
+inline constexpr float kSkinCorner = 120;      // the picture's outer top-left corner, both axes
+inline constexpr float kSkinBorderPixels = 2;  // the sunken border on each side
+inline constexpr float kSlotStartSize = 300;
+inline constexpr float kClearedSlotTop = 3000;
+inline constexpr float kPanelTop = 2160;
+inline constexpr float kLabelsTop = 1920;
+inline constexpr float kGuardInset = 10;
+inline constexpr int kLargestKeyedSize = 49;  // pixels the arrow keys grow a hotspot to
+
+inline constexpr const char* kHintAdd = "Left-click to add a hotspot..";
+inline constexpr const char* kHintDrag = "Left-click to drag, right-click for more..";
+
+inline constexpr const char* kMsgHotspotLimit = "There is a maximum limit of 40 hotspots, for now! :)";
+inline constexpr const char* kMsgNoSkinYet = "you need to set up a skin and some hotspots first!";
+inline constexpr const char* kMsgFolderKind = "Just type the full path of folder. Example: C:\\WINDOWS\\DESKTOP";
+inline constexpr const char* kMsgDunKind =
+    "Type the exact name of the DUN connection, this is case-sensitive. You can open your Dial-Up Networking folder "
+    "in My Computer to see your available DUN connections.";
+
+// File dialogs.
+inline constexpr const char* kImportBmpTitle = "Import Bitmap you wish to use as a skin..";
+inline constexpr const char* kOpenTitle = "Open..";
+inline constexpr const char* kSaveAsTitle = "Save as..";
+inline constexpr const char* kBrowseTargetTitle = "Locate the file you wish to link to..";
+
+// Kind words and the captions that go with them.
+inline constexpr const char* kKindFile = "file";
+inline constexpr const char* kKindDir = "dir";
+inline constexpr const char* kKindUrl = "url";
+inline constexpr const char* kKindDun = "dun";
+
+}  // namespace quorvanta

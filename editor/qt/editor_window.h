@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <map>
+
+#include "skin_editor.h"
+
+namespace quorvanta {
+
+class SkinPictureWidget;
+class SlotWidget;
+
+// The editor's main window: draws the document and the screen state of SkinEditor and forwards
+// every event to it.
+class EditorWindow : public QMainWindow {
+public:
+    explicit EditorWindow(SkinEditor& editor);
+
+    // Draws everything again from the editor's state.
+    void render();
+
+    QWidget* canvas() const { return m_canvas; }
+    SkinPictureWidget* skinPicture() const { return m_skin; }
+    SlotWidget* slot(int n) const { return m_slots.at(std::size_t(n - 1)); }
+    QGroupBox* panel() const { return m_panel; }
+    QLabel* hint() const { return m_hint; }
+    QLabel* total() const { return m_total; }
+    QLabel* pathCaption() const { return m_pathCaption; }
+    QLineEdit* pathField() const { return m_path; }
+    QLineEdit* tipField() const { return m_tip; }
+    QCheckBox* quitBox() const { return m_quit; }
+    QPushButton* browseButton() const { return m_browse; }
+    QAction* action(const std::string& command) const { return m_actions.at(command); }
+
+    // Events of the child controls, in pixels of the control that had them.
+    void run(const std::string& command);
+    void skinEvent(QEvent::Type type, int buttons, QPointF position);
+    void slotEvent(int slot, QEvent::Type type, int buttons, QPointF position);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect place(float left, float top, float width, float height) const;
+    void after();  // renders, and ends the program when the editor asks for it
+
+    SkinEditor& m_editor;
+    QWidget* m_canvas = nullptr;
+    SkinPictureWidget* m_skin = nullptr;
+    std::array<SlotWidget*, 40> m_slots{};
+    QLabel* m_hint = nullptr;
+    QLabel* m_totalCaption = nullptr;
+    QLabel* m_total = nullptr;
+    QGroupBox* m_panel = nullptr;
+    QLabel* m_pathCaption = nullptr;
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_browse = nullptr;
+    QLineEdit* m_tip = nullptr;
+    QCheckBox* m_quit = nullptr;
+    std::map<std::string, QAction*> m_actions;
+};
+
+// The skin picture: the bitmap inside a sunken border of 2 pixels.
+class SkinPictureWidget : public QWidget {
+public:
+    SkinPictureWidget(QWidget* parent, EditorWindow& window);
+    void setImage(const QImage& image);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    EditorWindow& m_window;
+    QImage m_image;
+};
+
+// A hotspot slot: the red-square marker at its natural size from the corner, clipped to the
+// slot, with a single-line border.
+class SlotWidget : public QWidget {
+public:
+    SlotWidget(QWidget* parent, EditorWindow& window, int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    EditorWindow& m_window;
+    int m_number;
+};
+
+// The marker drawn in every hotspot slot: a 48 x 48 red square.
+QImage MarkerImage();
+
+}  // namespace quorvanta

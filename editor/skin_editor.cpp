@@ -1,0 +1,486 @@
+#include "skin_editor.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "editor_constants.h"
+#include "files.h"
+#include "skin_description.h"
+
+namespace quorvanta {
+namespace {
+
+// The property panel's captions and browse button by kind word.
+struct KindRow {
+    const char* kind;
+    const char* caption;
+    bool browse;
+};
+constexpr KindRow kKinds[] = {
+    {kKindFile, "File path:", true},
+    {kKindDir, "Folder path:", false},
+    {kKindUrl, "URL:", false},
+    {kKindDun, "DUN connection:", false},
+};
+
+const KindRow* KindRowOf(const std::string& kind) {
+    for (const KindRow& row : kKinds) {
+        if (kind == row.kind) return &row;
+    }
+    return nullptr;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+MenuItem Item(const char* command, const char* caption, bool enabled = true) {
+    MenuItem item;
+    item.command = command;
+    item.caption = caption;
+    item.enabled = enabled;
+    return item;
+}
+
+MenuItem Separator() {
+    MenuItem item;
+    item.separator = true;
+    return item;
+}
+
+}  // namespace
+
+SkinEditor::SkinEditor(PlatformServices& platform) : m_platform(platform) {
+    m_screen.windowWidth = kStartWidth;
+    m_screen.windowHeight = kStartHeight;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        m_doc.hotspot[std::size_t(n)].width = kSlotStartSize;
+        m_doc.hotspot[std::size_t(n)].height = kSlotStartSize;
+    }
+}
+
+float SkinEditor::twipsPerPixelX() const { return m_platform.screenMetrics().twipsPerPixelX; }
+float SkinEditor::twipsPerPixelY() const { return m_platform.screenMetrics().twipsPerPixelY; }
+
+TwipRect SkinEditor::skinRect() const {
+    const int width = m_doc.skin ? m_doc.skin->width() : 0;
+    const int height = m_doc.skin ? m_doc.skin->height() : 0;
+    return {kSkinCorner, kSkinCorner, (float(width) + 2 * kSkinBorderPixels) * twipsPerPixelX(),
+            (float(height) + 2 * kSkinBorderPixels) * twipsPerPixelY()};
+}
+
+HotspotSlot* SkinEditor::target() {
+    if (!m_doc.lblhotspot) return nullptr;  // no hotspot clicked yet: the panel edits nothing
+    return &m_doc.hotspot[std::size_t(*m_doc.lblhotspot)];
+}
+
+void SkinEditor::showTotal() { m_screen.total = std::to_string(m_doc.hotspotcount); }
+
+// --- window background ------------------------------------------------------------------------
+
+void SkinEditor::backgroundMoved(float y) {
+    m_screen.hintShown = false;
+    m_screen.panelEnabled = y > m_screen.panelTop;
+}
+
+void SkinEditor::backgroundPressed(int button) {
+    if (button != kEditorRight) return;
+    if (std::optional<std::string> command = m_platform.popupMenu(skinMenu())) runCommand(*command);
+}
+
+void SkinEditor::hintClicked() {
+    if (m_screen.hintShown) m_screen.hint = std::to_string(m_doc.selected);
+}
+
+// --- the canvas -----------------------------------------------------------------------------
+
+void SkinEditor::skinPressed(int button, float x, float y) {
+    if (button == kEditorRight) {
+        backgroundPressed(kEditorRight);
+        return;
+    }
+    if (button != kEditorLeft) return;
+    if (m_doc.hotspotcount >= kSlotCount) {
+        m_platform.messageBox(kMsgHotspotLimit);
+        return;
+    }
+    if (m_doc.selected == 0) m_doc.selected = 1;
+    // Search from the selected slot; past the last slot, start again at the first.
+    int slot = m_doc.selected;
+    for (int tried = 0; tried < kSlotCount && m_doc.hotspot[std::size_t(slot)].shown; ++tried) {
+        slot = slot % kSlotCount + 1;
+    }
+    m_doc.selected = slot;
+    HotspotSlot& created = m_doc.hotspot[std::size_t(slot)];
+    created.left = x - 20;
+    created.top = y - 30;
+    created.shown = true;
+    m_doc.placing = true;
+    ++m_doc.hotspotcount;
+    showTotal();
+}
+
+void SkinEditor::skinMoved(int, float, float y) {
+    m_screen.panelEnabled = y > m_screen.panelTop;
+    m_screen.hintShown = true;
+    m_screen.hint = kHintAdd;
+}
+
+void SkinEditor::skinReleased() { m_doc.placing = false; }
+
+void SkinEditor::hotspotPressed(int slot, int button) {
+    if (slot < 1 || slot > kSlotCount) return;
+    m_doc.lblhotspot = slot;
+    m_doc.selected = slot;
+    RefreshHotspotInfo();
+    if (button == kEditorRight) {
+        if (std::optional<std::string> command = m_platform.popupMenu(hotspotMenu())) runCommand(*command);
+    }
+}
+
+void SkinEditor::hotspotMoved(int slot, int buttons, float x, float y) {
+    m_screen.hintShown = true;
+    m_screen.hint = kHintDrag;
+    if (buttons != kEditorLeft || slot < 1 || slot > kSlotCount) return;
+    const HotspotSlot& moved = m_doc.hotspot[std::size_t(slot)];
+    const HotspotSlot& selected = m_doc.hotspot[std::size_t(std::max(m_doc.selected, 1))];
+    const float left = x + moved.left - std::floor(selected.width / 2);
+    const float top = y + moved.top - std::floor(selected.height / 2);
+    m_doc.hotspot[std::size_t(slot)].left = left;
+    m_doc.hotspot[std::size_t(slot)].top = top;
+    m_doc.selected = slot;
+    GuardBorder();
+}
+
+void SkinEditor::GuardBorder() {
+    if (m_doc.selected < 1) return;
+    HotspotSlot& slot = m_doc.hotspot[std::size_t(m_doc.selected)];
+    const TwipRect picture = skinRect();
+    if (slot.top < picture.top) {
+        slot.top = picture.top + kGuardInset;
+    } else if (slot.top + slot.height > picture.top + picture.height) {
+        slot.top = picture.top + picture.height - slot.height - kGuardInset;
+    }
+    if (slot.left < picture.left) {
+        slot.left = picture.left + kGuardInset;
+    } else if (slot.left + slot.width > picture.left + picture.width) {
+        slot.left = picture.left + picture.width - slot.width - kGuardInset;
+    }
+}
+
+void SkinEditor::keyPressed(ArrowKey key) {
+    if (m_doc.selected < 1) return;  // after Save no hotspot is selected
+    HotspotSlot& slot = m_doc.hotspot[std::size_t(m_doc.selected)];
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const float widthPixels = std::round(slot.width / tx), heightPixels = std::round(slot.height / ty);
+    switch (key) {
+        case ArrowKey::left:
+            if (widthPixels > 1) slot.width = (widthPixels - 1) * tx;  // never below one pixel
+            break;
+        case ArrowKey::up:
+            if (heightPixels > 1) slot.height = (heightPixels - 1) * ty;
+            break;
+        case ArrowKey::right:
+            if (widthPixels < kLargestKeyedSize) slot.width = (widthPixels + 1) * tx;
+            break;
+        case ArrowKey::down:
+            if (heightPixels < kLargestKeyedSize) slot.height = (heightPixels + 1) * ty;
+            break;
+    }
+}
+
+void SkinEditor::MoveControls() {
+    m_doc.skinShown = true;
+    const TwipRect picture = skinRect();
+    m_screen.windowWidth = std::max(picture.width + 360, kStartWidth);
+    m_screen.windowHeight = picture.height + 1230 + 2000;
+    m_screen.hintTop = picture.height + 195;
+    m_screen.totalTop = picture.height + 195;
+    m_screen.totalLeft = m_screen.windowWidth - 350;
+    m_screen.totalHotspotsTop = picture.height + 195;
+    m_screen.totalHotspotsLeft = m_screen.windowWidth - 1430;
+    m_screen.panelTop = picture.height + 510;
+}
+
+void SkinEditor::emptyLayout() {
+    m_screen.windowWidth = kStartWidth;
+    m_screen.windowHeight = kStartHeight;
+    m_screen.hintTop = m_screen.totalTop = m_screen.totalHotspotsTop = kLabelsTop;
+    m_doc.skinShown = false;
+    m_screen.saveAsEnabled = false;
+    m_screen.importOldEnabled = false;
+}
+
+// --- the property panel -----------------------------------------------------------------------
+
+void SkinEditor::applyKind(const std::string& kind) {
+    const KindRow* row = KindRowOf(kind);
+    if (!row) return;  // no kind chosen yet: the panel shows what it showed
+    m_screen.pathCaption = row->caption;
+    m_screen.browseEnabled = row->browse;
+    m_screen.checkedKind = row->kind;
+}
+
+void SkinEditor::RefreshHotspotInfo() {
+    HotspotSlot* slot = target();
+    if (!slot) return;
+    // Filling the fields stores their values back into the slot, as an edit would.
+    const bool wasChecked = m_screen.quitChecked;
+    m_screen.pathText = slot->tempPath;
+    m_screen.tipText = slot->temptip;
+    m_screen.quitChecked = slot->tempquit == "1";
+    if (wasChecked && !m_screen.quitChecked && m_doc.skinShown) slot->tempquit = "0";
+    applyKind(slot->temphotspottype);
+}
+
+void SkinEditor::pathEdited(const std::string& text) {
+    if (!m_doc.skinShown) {
+        m_platform.messageBox(kMsgNoSkinYet);
+        m_screen.pathText.clear();
+        return;
+    }
+    m_screen.pathText = text;
+    if (HotspotSlot* slot = target()) slot->tempPath = text;
+}
+
+void SkinEditor::tipEdited(const std::string& text) {
+    if (!m_doc.skinShown) {
+        m_platform.messageBox(kMsgNoSkinYet);
+        m_screen.tipText.clear();
+        return;
+    }
+    m_screen.tipText = text;
+    if (HotspotSlot* slot = target()) slot->temptip = text;
+}
+
+void SkinEditor::quitClicked(bool checked) {
+    m_screen.quitChecked = checked;
+    if (!m_doc.skinShown) {
+        m_platform.messageBox(kMsgNoSkinYet);
+        return;
+    }
+    if (HotspotSlot* slot = target()) slot->tempquit = checked ? "1" : "0";
+}
+
+void SkinEditor::browseClicked() {
+    if (!m_doc.skinShown) {
+        m_platform.messageBox(kMsgNoSkinYet);
+        m_screen.pathText.clear();
+        return;
+    }
+    std::optional<FileDialogAnswer> answer =
+        askFile(false, kBrowseTargetTitle, {{"Executables (*.exe)", "*.exe"}, {"All files (*)", "*"}}, m_fileDialogFile);
+    if (answer) pathEdited(answer->path);
+}
+
+void SkinEditor::chooseKind(const char* kind) {
+    if (HotspotSlot* slot = target()) slot->temphotspottype = kind;
+    applyKind(kind);
+    if (std::string(kind) == kKindDir) m_platform.messageBox(kMsgFolderKind);
+    if (std::string(kind) == kKindDun) m_platform.messageBox(kMsgDunKind);
+}
+
+void SkinEditor::ClearSelectedHotspot() {
+    if (m_doc.selected < 1) return;
+    HotspotSlot& slot = m_doc.hotspot[std::size_t(m_doc.selected)];
+    slot.shown = false;
+    slot.top = kClearedSlotTop;
+    m_doc.selected = 1;
+    --m_doc.hotspotcount;
+    showTotal();
+}
+
+void SkinEditor::ClearHotspots() {
+    for (int n = 1; n <= kSlotCount; ++n) {
+        m_doc.hotspot[std::size_t(n)].shown = false;
+        m_doc.hotspot[std::size_t(n)].top = kClearedSlotTop;
+    }
+    m_doc.hotspotcount = 0;
+    m_doc.selected = 1;
+    showTotal();
+}
+
+// --- menus ----------------------------------------------------------------------------------
+
+std::vector<MenuItem> SkinEditor::skinMenu() const {
+    return {Item("loadbmp", "Import BMP..", m_screen.importBmpEnabled), Separator(),
+            Item("mnuclear", "Clear hotspots")};
+}
+
+std::vector<MenuItem> SkinEditor::hotspotMenu() const {
+    auto kind = [&](const char* command, const char* caption, const char* word) {
+        MenuItem item = Item(command, caption);
+        item.checkable = true;
+        item.checked = m_screen.checkedKind == word;
+        return item;
+    };
+    return {kind("mnulaunchfile", "Launch file..", kKindFile), kind("mnuopenfolder", "Open folder..", kKindDir),
+            kind("mnulaunchurl", "Launch URL..", kKindUrl),    kind("mnulaunchdun", "Launch DUN..", kKindDun),
+            Separator(),                                        Item("mnuclearhotspot", "Clear selected hotspot")};
+}
+
+void SkinEditor::runCommand(const std::string& command) {
+    if (command == "mnunew") {
+        New();
+    } else if (command == "mnuopen" && m_screen.openEnabled) {
+        Open();
+    } else if (command == "mnusave" && m_screen.saveEnabled) {
+        Save();
+    } else if (command == "mnusaveas" && m_screen.saveAsEnabled) {
+        SaveAs();
+    } else if (command == "loadbmp" && m_screen.importBmpEnabled) {
+        ImportBmp();
+    } else if (command == "mnuclear") {
+        ClearHotspots();
+    } else if (command == "mnuclearhotspot") {
+        ClearSelectedHotspot();
+    } else if (command == "mnulaunchfile") {
+        chooseKind(kKindFile);
+    } else if (command == "mnuopenfolder") {
+        chooseKind(kKindDir);
+    } else if (command == "mnulaunchurl") {
+        chooseKind(kKindUrl);
+    } else if (command == "mnulaunchdun") {
+        chooseKind(kKindDun);
+    } else if (command == "mnuquit") {
+        m_quit = true;
+    }
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title, std::vector<FileFilter> filters,
+                                                    std::string& lastChosen) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filters = std::move(filters);
+    request.initialPath = lastChosen;
+    std::optional<FileDialogAnswer> answer =
+        save ? m_platform.saveFileDialog(request) : m_platform.openFileDialog(request);
+    if (answer) lastChosen = answer->path;
+    return answer;
+}
+
+void SkinEditor::New() {
+    m_doc.skinShown = false;
+    ClearHotspots();
+    m_screen.openEnabled = true;
+    m_screen.importBmpEnabled = true;
+    m_screen.saveEnabled = false;
+    m_screen.saveAsEnabled = false;
+}
+
+void SkinEditor::ImportBmp() {
+    std::optional<FileDialogAnswer> answer =
+        askFile(false, kImportBmpTitle, {{"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}}, m_bmpDialogFile);
+    std::shared_ptr<const Picture> picture = answer ? m_platform.loadPicture(answer->path) : nullptr;
+    if (!picture) {
+        if (answer) m_platform.messageBox("The file " + answer->path + " is not a picture the skin editor can read.");
+        emptyLayout();
+        return;
+    }
+    m_doc.skin = std::move(picture);
+    m_doc.bmppath = answer->path.substr(0, 200);
+    showTotal();
+    m_screen.saveAsEnabled = true;
+    m_screen.importBmpEnabled = false;
+    MoveControls();
+}
+
+void SkinEditor::Open() {
+    std::optional<FileDialogAnswer> answer =
+        askFile(false, kOpenTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_bmpDialogFile);
+    if (!answer) return;
+    m_doc.skinfile = answer->path;
+    EditorSkinRead read = ReadSkinForEditor(m_platform, answer->path);
+    const std::string bitmap = ResolveBitmapPath(answer->path, read.bmp_path);
+    std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
+    if (!picture) {
+        m_platform.messageBox("The skin " + answer->path + " cannot be opened: its picture " +
+                              (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") +
+                              ".");
+        return;
+    }
+    m_doc.skin = std::move(picture);
+    m_doc.skinShown = true;
+    m_doc.bmppath = read.bmp_path.substr(0, 200);
+
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    int n = 1;
+    for (const EditorHotspotRead& entry : read.hotspots) {
+        HotspotSlot& slot = m_doc.hotspot[std::size_t(n++)];
+        float* fields[] = {&slot.left, &slot.top, &slot.width, &slot.height};
+        const float factors[] = {tx, ty, tx, ty};
+        for (int i = 0; i < entry.rectValues; ++i) *fields[i] = entry.rect[std::size_t(i)] * factors[i];
+        if (entry.hasPath) slot.tempPath = entry.path;
+        if (entry.hasDetails) {
+            slot.temptip = entry.tip;
+            slot.tempquit = entry.quit;
+            slot.temphotspottype = entry.type;
+        }
+        if (entry.shown) {
+            slot.shown = true;
+            ++m_doc.hotspotcount;
+        }
+    }
+    showTotal();
+    m_screen.saveAsEnabled = false;
+    m_screen.saveEnabled = true;
+    m_screen.importOldEnabled = false;
+    m_screen.openEnabled = false;
+    m_screen.importBmpEnabled = false;
+    m_doc.selected = 1;
+    MoveControls();
+}
+
+bool SkinEditor::writeDocument(const std::string& path, bool replaceWhole) {
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    std::vector<EditorHotspotWrite> hotspots;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        HotspotSlot& slot = m_doc.hotspot[std::size_t(n)];
+        if (slot.tempquit.empty()) slot.tempquit = "0";
+        if (!slot.shown) continue;
+        hotspots.push_back({slot.left / tx, slot.top / ty, slot.width / tx, slot.height / ty, slot.tempPath,
+                            slot.temptip, slot.tempquit, slot.temphotspottype});
+    }
+    const TwipRect picture = skinRect();
+    const int width = int(std::lround(picture.width / tx)), height = int(std::lround(picture.height / ty));
+    return m_platform.editProfileFile(path, replaceWhole, [&](ProfileText& file) {
+        WriteSkinForEditor(file, m_doc.bmppath, width, height, hotspots);
+    });
+}
+
+void SkinEditor::Save() {
+    // The whole file is replaced in one step, which is what deleting it and writing it anew
+    // amounts to; a file that can no longer be replaced is left alone rather than half-written.
+    const std::string& path = m_doc.skinfile;
+    if (!m_platform.fileExists(path) || ::access(path.c_str(), W_OK) != 0 ||
+        ::access(FolderOf(path).c_str(), W_OK) != 0 || !writeDocument(path, true)) {
+        m_platform.messageBox("The skin " + path +
+                              " cannot be saved: it no longer exists or is write-protected. Nothing was written; "
+                              "use Save as.. to store the skin elsewhere.");
+        return;
+    }
+    m_doc.selected = 0;
+    m_screen.saveAsEnabled = false;
+    m_screen.saveEnabled = true;
+}
+
+void SkinEditor::SaveAs() {
+    std::optional<FileDialogAnswer> answer =
+        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile);
+    if (!answer) return;
+    m_doc.skinfile = answer->path;
+    m_doc.bmppath = FileNameOf(m_doc.bmppath);
+    if (!writeDocument(m_doc.skinfile, false)) {
+        m_platform.messageBox("The skin " + m_doc.skinfile + " cannot be saved: the folder cannot be written to.");
+        return;
+    }
+    m_doc.selected = 1;
+    m_screen.saveAsEnabled = false;
+    m_screen.saveEnabled = true;
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace quorvanta {
+
+// One of the 40 hotspot places of the document; positions in twips in the window's client area.
+struct HotspotSlot {
+    bool shown = false;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    std::string tempPath;
+    std::string temptip;
+    std::string temphotspottype;  // "file", "dir", "url", "dun" or empty
+    std::string tempquit;         // "1", "0" or empty (written as "0")
+};
+
+// The editor's one document.
+struct EditorDocument {
+    std::shared_ptr<const Picture> skin;  // the loaded bitmap
+    bool skinShown = false;
+    std::string bmppath;   // as it goes into bmp_path (at most 200 characters)
+    std::string skinfile;  // the description file of Open and Save as
+    std::array<HotspotSlot, 41> hotspot{};  // slots 1 to 40; 0 is unused
+    int hotspotcount = 0;
+    int selected = 1;
+    std::optional<int> lblhotspot;  // the property target: the hotspot last clicked
+    bool placing = false;
+};
+
+// What the main window shows besides the document; the view draws it after every event.
+struct EditorScreen {
+    float windowWidth = 0;  // twips
+    float windowHeight = 0;
+    bool hintShown = false;
+    std::string hint;
+    std::string total = "0";
+    float hintTop = 1920, totalTop = 1920, totalHotspotsTop = 1920;
+    float totalLeft = 4680, totalHotspotsLeft = 3600;
+    float panelTop = 2160;
+    bool panelEnabled = false;
+    std::string pathCaption = "File path:";
+    bool browseEnabled = true;
+    std::string pathText;
+    std::string tipText;
+    bool quitChecked = false;
+    std::string checkedKind = "file";  // the kind item of "~hotspot" that carries the check mark
+    // Menu commands that follow the document's state.
+    bool openEnabled = true, saveEnabled = false, saveAsEnabled = false, importOldEnabled = true,
+         importBmpEnabled = true;
+};
+
+// Mouse buttons as the editor's events report them.
+inline constexpr int kEditorLeft = 1;
+inline constexpr int kEditorRight = 2;
+inline constexpr int kEditorMiddle = 4;
+
+// Arrow keys by their key codes.
+enum class ArrowKey { left = 37, up = 38, right = 39, down = 40 };
+
+// The editor's logic: the document, the hotspot canvas, the property panel and the skin files.
+// Pointer positions arrive in twips; pictures and files speak pixels.
+class SkinEditor {
+public:
+    explicit SkinEditor(PlatformServices& platform);
+
+    const EditorDocument& document() const { return m_doc; }
+    const EditorScreen& screen() const { return m_screen; }
+    float twipsPerPixelX() const;
+    float twipsPerPixelY() const;
+    // The skin picture control's outer rectangle (the bitmap plus its 2-pixel border), twips.
+    TwipRect skinRect() const;
+
+    // The window background.
+    void backgroundMoved(float y);
+    void backgroundPressed(int button);
+    void hintClicked();
+
+    // The skin picture; x, y from its outer top-left corner.
+    void skinPressed(int button, float x, float y);
+    void skinMoved(int buttons, float x, float y);
+    void skinReleased();
+
+    // A hotspot slot; x, y from the slot's top-left corner.
+    void hotspotPressed(int slot, int button);
+    void hotspotMoved(int slot, int buttons, float x, float y);
+
+    void keyPressed(ArrowKey key);
+
+    // The property panel.
+    void pathEdited(const std::string& text);
+    void tipEdited(const std::string& text);
+    void quitClicked(bool checked);
+    void browseClicked();
+
+    // Menu commands, by item name ("mnunew", "loadbmp", "mnuclearhotspot", …).
+    void runCommand(const std::string& command);
+    std::vector<MenuItem> skinMenu() const;
+    std::vector<MenuItem> hotspotMenu() const;
+
+    // Whether the program should end (Quit or the window closed).
+    bool quitRequested() const { return m_quit; }
+
+private:
+    void New();
+    void ImportBmp();
+    void Open();
+    void Save();
+    void SaveAs();
+    void ClearHotspots();
+    void ClearSelectedHotspot();
+    void chooseKind(const char* kind);
+    void applyKind(const std::string& kind);
+    void RefreshHotspotInfo();
+    void MoveControls();
+    void GuardBorder();
+    void emptyLayout();
+    void showTotal();
+    HotspotSlot* target();
+    bool writeDocument(const std::string& path, bool replaceWhole);
+    std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
+                                            std::string& lastChosen);
+
+    PlatformServices& m_platform;
+    EditorDocument m_doc;
+    EditorScreen m_screen;
+    bool m_quit = false;
+    // The file last chosen in each dialog, offered again by it.
+    std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile;
+};
+
+}  // namespace quorvanta
