@@ -122,10 +122,15 @@ void SkinEditor::skinPressed(int button, float x, float y) {
     showTotal();
 }
 
-void SkinEditor::skinMoved(int, float, float y) {
+void SkinEditor::skinMoved(int, float x, float y) {
     m_screen.panelEnabled = y > m_screen.panelTop;
     m_screen.hintShown = true;
     m_screen.hint = kHintAdd;
+    if (!m_doc.placing) return;
+    HotspotSlot& placed = m_doc.hotspot[std::size_t(m_doc.selected)];
+    placed.left = x - 20;
+    placed.top = y - 30;
+    GuardBorder();
 }
 
 void SkinEditor::skinReleased() { m_doc.placing = false; }

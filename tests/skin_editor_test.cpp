@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "editor_constants.h"
+#include "fake_platform.h"
+#include "profile_store.h"
+#include "skin_editor.h"
+
+namespace quorvanta {
+namespace {
+using testing::FakePlatform;
+
+class EditorTest : public ::testing::Test {
+protected:
+    // Imports a bitmap of w x h pixels from the program folder.
+    void import(int w = 64, int h = 232, const std::string& name = "art/face.bmp") {
+        platform.writeBitmap(name, w, h);
+        platform.dialogAnswers.push_back(FileDialogAnswer{platform.path(name).string(), 0});
+        editor.runCommand("loadbmp");
+    }
+    // A left click on the skin picture at (x, y) pixels of the bitmap.
+    void clickSkin(float x, float y) {
+        editor.skinPressed(kEditorLeft, (x + 2) * 15, (y + 2) * 15);
+        editor.skinReleased();
+    }
+    const HotspotSlot& slot(int n) const { return editor.document().hotspot[std::size_t(n)]; }
+    std::string saveAs(const std::string& name) {
+        platform.dialogAnswers.push_back(FileDialogAnswer{platform.path(name).string(), 0});
+        editor.runCommand("mnusaveas");
+        return platform.readFile(name);
+    }
+    void open(const std::string& name) {
+        platform.dialogAnswers.push_back(FileDialogAnswer{platform.path(name).string(), 0});
+        editor.runCommand("mnuopen");
+    }
+    struct Menus {
+        bool open, save, saveAs, importOld, importBmp;
+        bool operator==(const Menus&) const = default;
+    };
+    Menus menus() const {
+        const EditorScreen& s = editor.screen();
+        return {s.openEnabled, s.saveEnabled, s.saveAsEnabled, s.importOldEnabled, s.importBmpEnabled};
+    }
+
+    FakePlatform platform;
+    SkinEditor editor{platform};
+};
+
+TEST_F(EditorTest, StartsEmptyWithOnlyOpeningCommands) {
+    EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
+    EXPECT_FALSE(editor.screen().hintShown);
+    EXPECT_EQ(editor.screen().total, "0");
+    EXPECT_EQ(editor.screen().windowWidth, 5000);
+    EXPECT_EQ(editor.screen().windowHeight, 4800);
+    EXPECT_EQ(slot(40).width, 300);
+    EXPECT_EQ(editor.document().selected, 1);
+}
+
+TEST_F(EditorTest, ImportingABitmapFitsTheWindowRoundIt) {
+    import(64, 232);
+    EXPECT_TRUE(editor.document().skinShown);
+    EXPECT_EQ(editor.document().bmppath, platform.path("art/face.bmp").string());
+    EXPECT_EQ(menus(), (Menus{true, false, true, true, false}));
+    const EditorScreen& s = editor.screen();
+    EXPECT_EQ(s.windowWidth, 5000);         // 1020 + 360 is below the least width
+    EXPECT_EQ(s.windowHeight, 3540 + 3230);  // picture 236 pixels high with its border
+    EXPECT_EQ(s.hintTop, 3540 + 195);
+    EXPECT_EQ(s.totalLeft, 5000 - 350);
+    EXPECT_EQ(s.totalHotspotsLeft, 5000 - 1430);
+    EXPECT_EQ(s.panelTop, 3540 + 510);
+    EXPECT_EQ(platform.dialogRequests[0].title, "Import Bitmap you wish to use as a skin..");
+
+    SkinEditor wide(platform);
+    platform.writeBitmap("art/wide.bmp", 400, 50);
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("art/wide.bmp").string(), 0});
+    wide.runCommand("loadbmp");
+    EXPECT_EQ(wide.screen().windowWidth, 404 * 15 + 360);
+}
+
+TEST_F(EditorTest, ACancelledOrUnreadableImportReturnsToTheEmptyLayout) {
+    editor.runCommand("loadbmp");  // cancelled
+    EXPECT_EQ(menus(), (Menus{true, false, false, false, true}));
+    EXPECT_TRUE(platform.messages.empty());
+
+    platform.writeFile("art/bad.bmp", "BZ not a bitmap");
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("art/bad.bmp").string(), 0});
+    editor.runCommand("loadbmp");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("bad.bmp"), std::string::npos);
+    EXPECT_FALSE(editor.document().skinShown);
+    EXPECT_TRUE(editor.screen().importBmpEnabled);
+    EXPECT_EQ(editor.screen().windowHeight, 4800);
+}
+
+TEST_F(EditorTest, ClicksCreateHotspotsThatFollowThePointerUntilRelease) {
+    import();
+    editor.skinPressed(kEditorLeft, 600, 900);
+    EXPECT_TRUE(slot(1).shown);
+    EXPECT_EQ(slot(1).left, 580);
+    EXPECT_EQ(slot(1).top, 870);
+    EXPECT_TRUE(editor.document().placing);
+    EXPECT_EQ(editor.screen().total, "1");
+    editor.skinMoved(kEditorLeft, 700, 1000);  // carried along, inside the picture
+    EXPECT_EQ(slot(1).left, 680);
+    EXPECT_EQ(slot(1).top, 970);
+    EXPECT_EQ(editor.screen().hint, "Left-click to add a hotspot..");
+    editor.skinReleased();
+    editor.skinMoved(0, 100, 100);
+    EXPECT_EQ(slot(1).left, 680);  // no longer carried
+    clickSkin(10, 10);
+    clickSkin(10, 60);
+    EXPECT_TRUE(slot(2).shown && slot(3).shown);
+    EXPECT_EQ(editor.document().selected, 3);
+    EXPECT_FALSE(editor.document().lblhotspot.has_value());  // created, not clicked
+}
+
+TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
+    import();
+    for (int n = 0; n < 40; ++n) clickSkin(10, 10);
+    EXPECT_EQ(editor.screen().total, "40");
+    clickSkin(10, 10);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgHotspotLimit});
+
+    editor.hotspotPressed(2, kEditorLeft);
+    editor.runCommand("mnuclearhotspot");  // slot 2 free, selected back to 1
+    EXPECT_EQ(editor.screen().total, "39");
+    editor.hotspotPressed(39, kEditorLeft);
+    clickSkin(10, 10);  // 39 and 40 are taken: round to slot 2
+    EXPECT_TRUE(slot(2).shown);
+    EXPECT_EQ(editor.document().selected, 2);
+}
+
+TEST_F(EditorTest, ADraggedHotspotIsKeptInsideThePicture) {
+    import(64, 232);  // picture control: 120..1140 across, 120..3660 down
+    clickSkin(20, 20);
+    editor.hotspotPressed(1, kEditorLeft);
+    // The slot's centre follows the pointer; across an edge it is put 10 twips inside.
+    editor.hotspotMoved(1, kEditorLeft, -2000, 150);
+    EXPECT_EQ(slot(1).left, 130);
+    editor.hotspotMoved(1, kEditorLeft, 5000, 150);
+    EXPECT_EQ(slot(1).left, 1140 - 300 - 10);
+    editor.hotspotMoved(1, kEditorLeft, 150, -2000);
+    EXPECT_EQ(slot(1).top, 130);
+    editor.hotspotMoved(1, kEditorLeft, 150, 9000);
+    EXPECT_EQ(slot(1).top, 3660 - 300 - 10);
+    const float left = slot(1).left;
+    editor.hotspotMoved(1, kEditorLeft | kEditorRight, 150, 150);  // not exactly the left button
+    EXPECT_EQ(slot(1).left, left);
+    EXPECT_EQ(editor.screen().hint, "Left-click to drag, right-click for more..");
+}
+
+TEST_F(EditorTest, ArrowKeysResizeTheSelectedHotspotWithinLimits) {
+    import();
+    clickSkin(10, 10);
+    auto pixels = [&](float twips) { return int(twips / 15); };
+    for (int i = 0; i < 28; ++i) editor.keyPressed(ArrowKey::right);  // 20 -> 48
+    EXPECT_EQ(pixels(slot(1).width), 48);
+    editor.keyPressed(ArrowKey::right);
+    editor.keyPressed(ArrowKey::right);
+    EXPECT_EQ(pixels(slot(1).width), 49);
+    editor.keyPressed(ArrowKey::up);
+    EXPECT_EQ(pixels(slot(1).height), 19);
+    for (int i = 0; i < 30; ++i) editor.keyPressed(ArrowKey::up);
+    EXPECT_EQ(pixels(slot(1).height), 1);  // shrinking stops at one pixel
+}
+
+TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
+    editor.pathEdited("x");  // no skin yet
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSkinYet});
+    EXPECT_EQ(editor.screen().pathText, "");
+    platform.messages.clear();
+
+    import();
+    clickSkin(10, 10);
+    editor.pathEdited("/usr/bin/xterm");  // nothing clicked yet: no slot changes
+    EXPECT_EQ(slot(1).tempPath, "");
+    clickSkin(10, 60);
+    editor.hotspotPressed(1, kEditorLeft);
+    editor.pathEdited("/usr/bin/xterm");
+    editor.tipEdited("Terminal");
+    editor.quitClicked(true);
+    EXPECT_EQ(slot(1).tempPath, "/usr/bin/xterm");
+    EXPECT_EQ(slot(1).temptip, "Terminal");
+    EXPECT_EQ(slot(1).tempquit, "1");
+
+    // Kinds: the label, the browse button and the check mark follow; the target stays.
+    struct Row {
+        const char* command;
+        const char* kind;
+        const char* caption;
+        bool browse;
+    };
+    for (const Row& row : {Row{"mnulaunchurl", "url", "URL:", false}, Row{"mnuopenfolder", "dir", "Folder path:", false},
+                           Row{"mnulaunchdun", "dun", "DUN connection:", false}, Row{"mnulaunchfile", "file", "File path:", true}}) {
+        editor.runCommand(row.command);
+        EXPECT_EQ(slot(1).temphotspottype, row.kind);
+        EXPECT_EQ(editor.screen().pathCaption, row.caption);
+        EXPECT_EQ(editor.screen().browseEnabled, row.browse);
+        EXPECT_EQ(editor.screen().checkedKind, row.kind);
+        EXPECT_EQ(slot(1).tempPath, "/usr/bin/xterm");
+    }
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{kMsgFolderKind, kMsgDunKind}));
+
+    // A hotspot without a kind leaves the panel's kind as it was; its quit box is filled unchecked.
+    editor.runCommand("mnulaunchurl");
+    editor.hotspotPressed(2, kEditorLeft);
+    EXPECT_EQ(editor.screen().pathCaption, "URL:");
+    EXPECT_EQ(slot(2).temphotspottype, "");
+    EXPECT_EQ(editor.screen().pathText, "");
+    EXPECT_FALSE(editor.screen().quitChecked);
+    EXPECT_EQ(slot(2).tempquit, "0");  // the box went from checked to unchecked
+
+    // Browsing: a cancel changes nothing, a choice becomes the target.
+    editor.browseClicked();
+    EXPECT_EQ(slot(2).tempPath, "");
+    platform.dialogAnswers.push_back(FileDialogAnswer{"/opt/tool", 0});
+    editor.browseClicked();
+    EXPECT_EQ(slot(2).tempPath, "/opt/tool");
+    EXPECT_EQ(platform.dialogRequests.back().title, "Locate the file you wish to link to..");
+}
+
+TEST_F(EditorTest, ClearingKeepsTheSlotsSizesAndTexts) {
+    import();
+    clickSkin(10, 10);
+    editor.hotspotPressed(1, kEditorLeft);
+    editor.tipEdited("kept");
+    editor.keyPressed(ArrowKey::left);
+    editor.runCommand("mnuclear");
+    EXPECT_FALSE(slot(1).shown);
+    EXPECT_EQ(slot(1).top, 3000);
+    EXPECT_EQ(editor.screen().total, "0");
+    clickSkin(20, 20);
+    EXPECT_TRUE(slot(1).shown);
+    EXPECT_EQ(slot(1).temptip, "kept");
+    EXPECT_EQ(int(slot(1).width / 15), 19);
+}
+
+TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
+    import(64, 232);
+    for (int n = 0; n < 7; ++n) clickSkin(float(5 * n), float(5 * n));
+    for (int n : {1, 2, 4, 5, 6}) {
+        editor.hotspotPressed(n, kEditorLeft);
+        editor.runCommand("mnuclearhotspot");
+    }
+    editor.hotspotPressed(3, kEditorLeft);
+    editor.pathEdited("https://example.org");
+    editor.runCommand("mnulaunchurl");
+    editor.tipEdited("Three");
+    editor.hotspotPressed(7, kEditorLeft);
+    editor.runCommand("mnulaunchfile");
+    editor.runCommand("mnulaunchfile");
+    // A longer file of an earlier save keeps its extra sections under Save as.
+    platform.writeFile("out/skin.qs", "[Hotspot 3]\r\nhotspot_left=1\r\n");
+    const std::string written = saveAs("out/skin.qs");
+    EXPECT_EQ(written,
+              "[Hotspot 3]\r\nhotspot_left=1\r\n"
+              "[Init Skin]\r\nlauncher_build=17\r\nbmp_path=face.bmp\r\nbmp_width=68\r\nbmp_height=236\r\n"
+              "[Hotspot 1]\r\nhotspot_left=10\r\nhotspot_top=10\r\nhotspot_width=20\r\nhotspot_height=20\r\n"
+              "hotspot_path=https://example.org\r\nhotspot_tip=Three\r\nhotspot_quit=0\r\nhotspot_type=url\r\n"
+              "[Hotspot 2]\r\nhotspot_left=30\r\nhotspot_top=30\r\nhotspot_width=20\r\nhotspot_height=20\r\n"
+              "hotspot_path=\r\nhotspot_tip=\r\nhotspot_quit=0\r\nhotspot_type=file\r\n");
+    EXPECT_EQ(editor.document().bmppath, "face.bmp");
+    EXPECT_EQ(editor.document().selected, 1);
+    EXPECT_EQ(menus(), (Menus{true, true, false, true, false}));
+
+    editor.runCommand("mnusave");
+    const std::string saved = platform.readFile("out/skin.qs");
+    EXPECT_EQ(saved.find("[Hotspot 3]"), std::string::npos);  // Save starts the file afresh
+    EXPECT_EQ(saved.rfind("[Init Skin]", 0), 0u);
+    EXPECT_EQ(editor.document().selected, 0);
+    editor.keyPressed(ArrowKey::right);  // nothing selected: nothing resized
+    EXPECT_EQ(slot(7).width, 300);
+
+    // A file that has gone cannot be saved over; nothing is written.
+    std::filesystem::remove(platform.path("out/skin.qs"));
+    editor.runCommand("mnusave");
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages.back().find("cannot be saved"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(platform.path("out/skin.qs")));
+}
+
+TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
+    platform.writeBitmap("skins/face.bmp", 64, 232);
+    std::string file = "[Init Skin]\nlauncher_build=16\nbmp_path=face.bmp\n";
+    for (int n = 1; n <= 2; ++n) {
+        file += "[Hotspot " + std::to_string(n) + "]\nhotspot_left=30\nhotspot_top=40\nhotspot_width=10\n"
+                "hotspot_height=12\nhotspot_path=/bin/true\nhotspot_tip=tip\nhotspot_quit=1\nhotspot_type=url\n";
+    }
+    platform.writeFile("skins/old.qs", file);
+    import();
+    clickSkin(10, 10);
+    clickSkin(20, 20);
+    clickSkin(30, 30);
+    editor.runCommand("mnunew");
+    EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
+    open("skins/old.qs");
+    EXPECT_EQ(editor.screen().total, "2");
+    EXPECT_EQ(slot(1).left, 450);
+    EXPECT_EQ(slot(2).height, 180);
+    EXPECT_EQ(slot(1).tempPath, "/bin/true");
+    EXPECT_EQ(slot(1).temptip, "");  // build 16 carries no tips, kinds or quit flags
+    EXPECT_EQ(menus(), (Menus{false, true, false, false, false}));
+    EXPECT_EQ(editor.document().bmppath, "face.bmp");
+    EXPECT_EQ(editor.document().skinfile, platform.path("skins/old.qs").string());
+}
+
+TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
+    platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n");
+    platform.writeFile("skins/garbage.qs", std::string("\x01\x02[[[=\xff\n==", 13));
+    for (const char* name : {"skins/lost.qs", "skins/garbage.qs"}) {
+        SCOPED_TRACE(name);
+        platform.messages.clear();
+        open(name);
+        EXPECT_EQ(platform.messages.size(), 1u);
+        EXPECT_FALSE(editor.document().skinShown);
+        EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
+    }
+}
+
+TEST_F(EditorTest, WhatTheEditorSavesOpensAsItWasDrawn) {
+    import(64, 232, "skins/face.bmp");
+    clickSkin(10, 10);
+    editor.hotspotPressed(1, kEditorLeft);
+    editor.runCommand("mnulaunchdun");
+    editor.pathEdited("Home network");
+    saveAs("skins/round.qs");
+    SkinEditor again(platform);
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("skins/round.qs").string(), 0});
+    again.runCommand("mnuopen");
+    const HotspotSlot& reopened = again.document().hotspot[1];
+    EXPECT_TRUE(reopened.shown);
+    EXPECT_EQ(reopened.left, std::floor(slot(1).left / 15) * 15);  // files hold whole pixels
+    EXPECT_EQ(reopened.top, std::floor(slot(1).top / 15) * 15);
+    EXPECT_EQ(reopened.tempPath, "Home network");
+    EXPECT_EQ(reopened.temphotspottype, "dun");
+    EXPECT_EQ(reopened.tempquit, "0");
+}
+
+}  // namespace
+}  // namespace quorvanta
