@@ -112,6 +112,20 @@ class XSession:
     def key(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", *keys)
 
+    def find_colour(self, rgb):
+        """The screen position of the top-left-most pixel of exactly this colour, or None."""
+        screen = self.x.screen()
+        width, height = screen.width_in_pixels, screen.height_in_pixels
+        image = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        wanted = bytes((rgb[2], rgb[1], rgb[0]))  # 32-bit pixels, blue first
+        at = data.find(wanted)
+        while at >= 0 and at % 4:
+            at = data.find(wanted, at + 1)
+        if at < 0:
+            return None
+        return (at // 4) % width, (at // 4) // width
+
     def bounding_shape(self, window):
         """The window's bounding shape as (x, y, width, height) rectangles, window-relative."""
         reply = self.x.create_resource_object("window", window).shape_get_rectangles(shape.SK.Bounding)

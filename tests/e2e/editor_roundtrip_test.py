@@ -1,0 +1,123 @@
+"""The round trip between the two installed programs on a real X server: a skin made in the
+editor with real input and file dialogs is shown by the launcher, and a click on each hotspot's
+place starts its target."""
+import os
+import re
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+from x11_session import XSession, kill_programs_in, wait_for, write_bitmap
+
+INSTALLED = os.environ["QUORVANTA_INSTALLED"]
+FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
+POINTS = [(30, 25), (70, 25), (110, 55)]  # where the hotspots are clicked, in picture pixels
+
+
+class EditorRoundTripTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XSession(1280, 800)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+
+    def setUp(self):
+        self.base = tempfile.mkdtemp(prefix="quorvanta-editor-")
+        self.folder = os.path.join(self.base, "program")
+        shutil.copytree(INSTALLED, self.folder)
+        self.skins = os.path.join(self.folder, "skins")
+        write_bitmap(os.path.join(self.skins, "made.bmp"), 140, 80, FACE)
+        self.targets = []
+        for n in range(3):
+            path = os.path.join(self.base, f"target{n}.sh")
+            with open(path, "w") as f:
+                f.write(f"#!/bin/sh\ntouch '{self.base}/ran{n}'\n")
+            os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+            self.targets.append(path)
+        self.processes = []
+
+    def tearDown(self):
+        kill_programs_in(self.folder)
+        for process in self.processes:
+            process.wait(5)
+        shutil.rmtree(self.base, ignore_errors=True)
+
+    def run_program(self, name):
+        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=self.x.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def click(self, x, y, button="1"):
+        self.x.window_under(x, y)
+        self.x.run("xdotool", "click", button)
+
+    def answer_file_dialog(self, title, path):
+        dialog = self.x.wait_window("^" + re.escape(title) + "$")[0]
+        self.x.run("xdotool", "windowactivate", "--sync", str(dialog))
+        self.x.run("xdotool", "type", "--delay", "5", path)
+        self.x.key("Return")
+        wait_for(lambda: dialog not in self.x.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
+
+    def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
+        self.run_program("editor")
+        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        self.x.key("ctrl+i")
+        self.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        # The picture's first pixel inside its magenta frame is at (1, 1).
+        found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
+        origin = (found[0] - 1, found[1] - 1)
+        canvas = (origin[0] - 10, origin[1] - 10)  # the picture control stands at (8, 8) with a 2-pixel border
+
+        panel_top = 84 + 34  # picture height + 4, then 510 twips
+        path_field = (canvas[0] + 8 + 8 + 40, canvas[1] + panel_top + 32 + 9)
+        for (px, py), target in zip(POINTS, self.targets):
+            self.click(origin[0] + px, origin[1] + py)  # creates a hotspot, 9 pixels left of and 10 above
+            centre = (origin[0] + px + 1, origin[1] + py)
+            self.click(*centre)  # makes it the one the panel edits
+            self.click(*centre, button="3")
+            wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the hotspot's menu")
+            self.x.key("Down", "Return")  # Launch file..
+            self.x.window_under(path_field[0], path_field[1] - 30)  # down over the background: the panel wakes
+            self.x.window_under(*path_field)
+            self.x.run("xdotool", "click", "1")
+            self.x.key("ctrl+a")
+            self.x.run("xdotool", "type", "--delay", "5", target)
+
+        self.click(canvas[0] + 12, canvas[1] - 10)  # the File menu
+        wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
+        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        made = os.path.join(self.skins, "made.qs")
+        self.answer_file_dialog("Save as..", made)
+        wait_for(lambda: os.path.exists(made), "the skin file")
+        with open(made) as f:
+            text = f.read()
+        self.assertIn("bmp_path=made.bmp\n", text)
+        self.assertIn("bmp_width=144\n", text)
+        for n, target in enumerate(self.targets, 1):
+            self.assertIn(f"[Hotspot {n}]", text)
+            self.assertIn(f"hotspot_path={target}\n", text)
+        self.assertNotIn("[Hotspot 4]", text)
+
+        with open(os.path.join(self.folder, "quorvanta.ini"), "w", newline="") as f:
+            f.write("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
+                    "[Skin 1]\r\nskin_path=made.qs\r\nskin_dock=0\r\nskin_x=500\r\nskin_y=500\r\nskin_lip=6\r\n"
+                    "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+                    "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+                    "skin_always_visible=1\r\n")
+        self.run_program("quorvanta")
+        launcher = self.x.wait_window(r"^Quorvanta 2\.0 \(made\.qs\)$")[0]
+        wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")
+        self.assertEqual((self.x.geometry(launcher)["width"], self.x.geometry(launcher)["height"]), (140, 80))
+        for n, (px, py) in enumerate(POINTS):
+            self.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
+            wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
