@@ -30,10 +30,20 @@ inline constexpr const char* kMsgDunKind =
     "Type the exact name of the DUN connection, this is case-sensitive. You can open your Dial-Up Networking folder "
     "in My Computer to see your available DUN connections.";
 
+inline constexpr const char* kMsgOldSkinBitmap =
+    "There has been an error, check to see if the .SKN file and .BMP are in the same directory!";
+inline constexpr const char* kMsgNoHelp =
+    "There has been an error, pelase make sure the readme.html file is in Quorvanta's DOCS folder.";
+
+// The about box.
+inline constexpr const char* kAboutLine1 = "Skin editor to be used with Quorvanta 1.5.2";
+inline constexpr const char* kAboutLine2 = "See \"about\" in Quorvanta directly for full credits/info";
+
 // File dialogs.
 inline constexpr const char* kImportBmpTitle = "Import Bitmap you wish to use as a skin..";
 inline constexpr const char* kOpenTitle = "Open..";
 inline constexpr const char* kSaveAsTitle = "Save as..";
+inline constexpr const char* kImportOldTitle = "Import v3 skin..";
 inline constexpr const char* kBrowseTargetTitle = "Locate the file you wish to link to..";
 
 // Kind words and the captions that go with them.

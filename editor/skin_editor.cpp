@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "editor_constants.h"
 #include "files.h"
+#include "old_skin.h"
 #include "skin_description.h"
 
 namespace quorvanta {
@@ -349,12 +351,67 @@ void SkinEditor::runCommand(const std::string& command) {
         chooseKind(kKindUrl);
     } else if (command == "mnulaunchdun") {
         chooseKind(kKindDun);
+    } else if (command == "mnuimportv3" && m_screen.importOldEnabled) {
+        ImportOldSkin();
+    } else if (command == "mnuhelp") {
+        Help();
+    } else if (command == "mnuabout") {
+        m_screen.aboutShown = true;
     } else if (command == "mnuquit") {
         m_quit = true;
     }
 }
 
+void SkinEditor::aboutClicked() { m_screen.aboutShown = false; }
+
+void SkinEditor::Help() {
+    const std::string page = m_platform.programFolder() + "/docs/readme.html";
+    if (!m_platform.openDocument(page)) m_platform.messageBox(kMsgNoHelp);
+}
+
 // --- files ----------------------------------------------------------------------------------
+
+void SkinEditor::ImportOldSkin() {
+    std::optional<FileDialogAnswer> answer =
+        askFile(false, kImportOldTitle, {{"Old Quorvanta Skin (*.skn *.SKN)", "*.skn"}}, m_importDialogFile);
+    if (!answer) return;
+    m_doc.selected = 1;
+    m_doc.hotspotcount = 0;
+    std::ifstream file(answer->path, std::ios::binary);  // a file that cannot be read yields no records
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    for (const OldSkinRecord& record : ReadOldSkin(file, kSlotCount)) {
+        if (!record.bitmap.empty()) m_doc.bmppath = record.bitmap.substr(0, 200);  // the relay of newbmppath
+        HotspotSlot& slot = m_doc.hotspot[std::size_t(m_doc.selected)];
+        float* fields[] = {&slot.left, &slot.top, &slot.width, &slot.height};
+        const float factors[] = {tx, ty, tx, ty};
+        bool numbers = true;
+        for (std::size_t i = 0; i < 4 && numbers; ++i) {
+            if (record.numbers[i]) *fields[i] = *record.numbers[i] * factors[i];
+            numbers = record.numbers[i].has_value();
+        }
+        if (!numbers) break;
+        slot.shown = true;
+        slot.tempPath = record.path;
+        if (record.bitmap.empty()) break;  // shown, but not counted
+        ++m_doc.selected;
+        ++m_doc.hotspotcount;
+    }
+    file.close();
+
+    std::shared_ptr<const Picture> picture =
+        m_doc.bmppath.empty() ? nullptr : m_platform.loadPicture(ResolveBitmapPath(answer->path, m_doc.bmppath));
+    if (picture) {
+        m_doc.skin = std::move(picture);
+    } else {
+        m_platform.messageBox(kMsgOldSkinBitmap);
+    }
+    showTotal();
+    m_screen.saveAsEnabled = true;
+    m_screen.saveEnabled = false;
+    m_screen.importBmpEnabled = false;
+    MoveControls();
+    m_doc.selected = 1;
+}
 
 std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title, std::vector<FileFilter> filters,
                                                     std::string& lastChosen) {

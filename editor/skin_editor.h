@@ -53,6 +53,7 @@ struct EditorScreen {
     std::string tipText;
     bool quitChecked = false;
     std::string checkedKind = "file";  // the kind item of "~hotspot" that carries the check mark
+    bool aboutShown = false;  // the about box, which disables the main window while it shows
     // Menu commands that follow the document's state.
     bool openEnabled = true, saveEnabled = false, saveAsEnabled = false, importOldEnabled = true,
          importBmpEnabled = true;
@@ -106,6 +107,9 @@ public:
     std::vector<MenuItem> skinMenu() const;
     std::vector<MenuItem> hotspotMenu() const;
 
+    // A click anywhere on the about box closes it.
+    void aboutClicked();
+
     // Whether the program should end (Quit or the window closed).
     bool quitRequested() const { return m_quit; }
 
@@ -115,6 +119,8 @@ private:
     void Open();
     void Save();
     void SaveAs();
+    void ImportOldSkin();
+    void Help();
     void ClearHotspots();
     void ClearSelectedHotspot();
     void chooseKind(const char* kind);
@@ -134,7 +140,7 @@ private:
     EditorScreen m_screen;
     bool m_quit = false;
     // The file last chosen in each dialog, offered again by it.
-    std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile;
+    std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile, m_importDialogFile;
 };
 
 }  // namespace quorvanta

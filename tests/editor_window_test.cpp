@@ -50,6 +50,31 @@ private slots:
         QVERIFY(window.slot(1)->isHidden());
     }
 
+    void theAboutBoxDisablesTheWindowUntilItIsClicked() {
+        ScriptedPlatform platform;
+        SkinEditor editor(platform);
+        EditorWindow window(editor);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.action("mnuabout")->trigger();
+        AboutBox* box = window.aboutBox();
+        QVERIFY(box->isVisible());
+        QVERIFY(!window.isEnabled());
+        QCOMPARE(box->size(), QSize(270, 147));  // 4050 x 2205 twips
+        QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY(texts.contains("Skin editor to be used with Quorvanta 1.5.2"));
+        QVERIFY(texts.contains("See \"about\" in Quorvanta directly for full credits/info"));
+        const QImage logo = LogoImage();
+        QCOMPARE(logo.size(), QSize(120, 65));
+        QVERIFY(logo.isGrayscale());
+        QLabel* line = box->findChildren<QLabel*>().last();
+        QTest::mouseClick(box, Qt::LeftButton, {}, line->geometry().center());  // on a label, too
+        QVERIFY(!box->isVisible());
+        QVERIFY(window.isEnabled());
+    }
+
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {
         QTemporaryDir dir;
         QImage face(64, 100, QImage::Format_RGB32);

@@ -227,6 +227,8 @@ void QtPlatform::connectNetwork(const std::string& name) {
 }
 
 bool QtPlatform::openDocument(const std::string& path) {
+    // A missing document cannot be opened, whatever the desktop's handler would say.
+    if (!QFileInfo::exists(ToQString(path))) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 

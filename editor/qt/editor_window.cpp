@@ -33,6 +33,57 @@ QImage MarkerImage() {
     return marker;
 }
 
+QImage LogoImage() {
+    QImage logo(120, 65, QImage::Format_Grayscale8);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 65);
+    sky.setColorAt(0, QColor(250, 250, 250));
+    sky.setColorAt(1, QColor(170, 170, 170));
+    painter.fillRect(logo.rect(), sky);
+    // A ring with a tail, the launcher's mark, beside a slim skin with three buttons.
+    painter.setPen(QPen(QColor(60, 60, 60), 6));
+    painter.drawEllipse(QPointF(38, 30), 17, 17);
+    painter.drawLine(QPointF(48, 41), QPointF(58, 52));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 90, 90));
+    painter.drawRoundedRect(QRectF(78, 6, 26, 53), 8, 8);
+    painter.setBrush(QColor(225, 225, 225));
+    for (int i = 0; i < 3; ++i) painter.drawEllipse(QPointF(91, 17 + 15 * i), 5, 5);
+    return logo;
+}
+
+AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_window(window),
+      m_editor(editor) {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    const float tx = editor.twipsPerPixelX(), ty = editor.twipsPerPixelY();
+    auto place = [&](float left, float top, float width, float height) {
+        return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+    };
+    setFixedSize(place(0, 0, 4050, 2205).size());
+    // Clicks anywhere close the box, so its children let them through to it.
+    auto* logo = new QLabel(this);
+    logo->setPixmap(QPixmap::fromImage(LogoImage()));
+    logo->setGeometry(place(1080, 240, 1800, 975));
+    auto* line1 = new QLabel(kAboutLine1, this);
+    line1->move(place(600, 1440, 0, 0).topLeft());
+    line1->adjustSize();
+    auto* line2 = new QLabel(kAboutLine2, this);
+    line2->setGeometry(place(240, 1800, 3510, 195));
+    line2->resize(std::max(line2->width(), line2->sizeHint().width()), line2->height());
+    for (QLabel* child : {logo, line1, line2}) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AboutBox::mousePressEvent(QMouseEvent*) {
+    m_editor.aboutClicked();
+    m_window.render();
+}
+
 // --- the controls -----------------------------------------------------------------------------
 
 SkinPictureWidget::SkinPictureWidget(QWidget* parent, EditorWindow& window) : QWidget(parent), m_window(window) {
@@ -139,6 +190,8 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     designFont.setPointSizeF(8.25);
     setFont(designFont);
 
+    m_about = std::make_unique<AboutBox>(*this, m_editor);
+
     m_canvas = new QWidget(this);
     m_canvas->setMouseTracking(true);
     m_canvas->setFocusPolicy(Qt::StrongFocus);
@@ -199,6 +252,8 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     render();
 }
 
+EditorWindow::~EditorWindow() = default;
+
 QRect EditorWindow::place(float left, float top, float width, float height) const {
     const float tx = m_editor.twipsPerPixelX(), ty = m_editor.twipsPerPixelY();
     return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
@@ -242,6 +297,18 @@ void EditorWindow::render() {
     if (m_path->text() != FromLocal(screen.pathText)) m_path->setText(FromLocal(screen.pathText));
     if (m_tip->text() != FromLocal(screen.tipText)) m_tip->setText(FromLocal(screen.tipText));
     m_quit->setChecked(screen.quitChecked);
+
+    setEnabled(!screen.aboutShown);
+    if (screen.aboutShown && !m_about->isVisible()) {
+        m_about->winId();
+        KeepOffTaskbar(*m_about);
+        if (QScreen* display = QGuiApplication::primaryScreen()) {
+            m_about->move(display->geometry().center() - m_about->rect().center());
+        }
+        m_about->show();
+    } else if (!screen.aboutShown && m_about->isVisible()) {
+        m_about->hide();
+    }
 
     action("mnuopen")->setEnabled(screen.openEnabled);
     action("mnusave")->setEnabled(screen.saveEnabled);

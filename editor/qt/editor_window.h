@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "skin_editor.h"
 
 namespace quorvanta {
 
+class AboutBox;
 class SkinPictureWidget;
 class SlotWidget;
 
@@ -22,6 +24,7 @@ class SlotWidget;
 class EditorWindow : public QMainWindow {
 public:
     explicit EditorWindow(SkinEditor& editor);
+    ~EditorWindow() override;
 
     // Draws everything again from the editor's state.
     void render();
@@ -38,6 +41,7 @@ public:
     QCheckBox* quitBox() const { return m_quit; }
     QPushButton* browseButton() const { return m_browse; }
     QAction* action(const std::string& command) const { return m_actions.at(command); }
+    AboutBox* aboutBox() const { return m_about.get(); }
 
     // Events of the child controls, in pixels of the control that had them.
     void run(const std::string& command);
@@ -66,6 +70,7 @@ private:
     QLineEdit* m_tip = nullptr;
     QCheckBox* m_quit = nullptr;
     std::map<std::string, QAction*> m_actions;
+    std::unique_ptr<AboutBox> m_about;  // a window of its own
 };
 
 // The skin picture: the bitmap inside a sunken border of 2 pixels.
@@ -100,6 +105,22 @@ private:
     EditorWindow& m_window;
     int m_number;
 };
+
+// The about box: logo and two lines on white; any click on it closes it.
+class AboutBox : public QWidget {
+public:
+    explicit AboutBox(EditorWindow& window, SkinEditor& editor);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    EditorWindow& m_window;
+    SkinEditor& m_editor;
+};
+
+// The editor's logo: 120 x 65 pixels in grey levels.
+QImage LogoImage();
 
 // The marker drawn in every hotspot slot: a 48 x 48 red square.
 QImage MarkerImage();
