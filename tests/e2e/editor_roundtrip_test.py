@@ -9,6 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
+from skn import write_skn
 from x11_session import XSession, kill_programs_in, wait_for, write_bitmap
 
 INSTALLED = os.environ["QUORVANTA_INSTALLED"]
@@ -63,6 +64,48 @@ class EditorRoundTripTest(unittest.TestCase):
         self.x.key("Return")
         wait_for(lambda: dialog not in self.x.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
 
+    def start_launcher(self, skin):
+        with open(os.path.join(self.folder, "quorvanta.ini"), "w", newline="") as f:
+            f.write("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
+                    f"[Skin 1]\r\nskin_path={skin}\r\nskin_dock=0\r\nskin_x=500\r\nskin_y=500\r\nskin_lip=6\r\n"
+                    "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+                    "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+                    "skin_always_visible=1\r\n")
+        self.run_program("quorvanta")
+        launcher = self.x.wait_window(r"^Quorvanta 2\.0 \(" + re.escape(skin) + r"\)$")[0]
+        wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")
+        return launcher
+
+    def open_file_menu(self, editor):
+        at = self.x.geometry(editor)
+        self.click(at["x"] + 12, at["y"] + 8)  # the File menu's title at the window's top left
+        wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
+
+    def test_an_old_skin_imported_and_saved_as_launches_from_the_launcher(self):
+        # Hotspots in editor-window pixels, as the old format stores them.
+        spots = [(30, 30), (80, 30), (30, 60)]
+        write_skn(os.path.join(self.base, "old.skn"), "made.bmp",
+                  [(x, y, 20, 20, target) for (x, y), target in zip(spots, self.targets)])
+        shutil.copy(os.path.join(self.skins, "made.bmp"), os.path.join(self.base, "made.bmp"))
+        self.run_program("editor")
+        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        self.open_file_menu(editor)
+        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save, Save as.. are off) Import pre-1.0 skin..
+        self.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
+        wait_for(lambda: self.x.find_colour(FACE), "the imported picture")
+        self.open_file_menu(editor)
+        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        made = os.path.join(self.skins, "old.qs")
+        self.answer_file_dialog("Save as..", made)
+        wait_for(lambda: os.path.exists(made), "the skin file")
+
+        self.start_launcher("old.qs")
+        for n, (x, y) in enumerate(spots):
+            # The frame rule: 8 pixels off the left and 10 off the top in the launcher.
+            self.click(500 + x - 8 + 10, 500 + y - 10 + 10)
+            wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
+
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
         self.run_program("editor")
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
@@ -104,15 +147,7 @@ class EditorRoundTripTest(unittest.TestCase):
             self.assertIn(f"hotspot_path={target}\n", text)
         self.assertNotIn("[Hotspot 4]", text)
 
-        with open(os.path.join(self.folder, "quorvanta.ini"), "w", newline="") as f:
-            f.write("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
-                    "[Skin 1]\r\nskin_path=made.qs\r\nskin_dock=0\r\nskin_x=500\r\nskin_y=500\r\nskin_lip=6\r\n"
-                    "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-                    "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-                    "skin_always_visible=1\r\n")
-        self.run_program("quorvanta")
-        launcher = self.x.wait_window(r"^Quorvanta 2\.0 \(made\.qs\)$")[0]
-        wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")
+        launcher = self.start_launcher("made.qs")
         self.assertEqual((self.x.geometry(launcher)["width"], self.x.geometry(launcher)["height"]), (140, 80))
         for n, (px, py) in enumerate(POINTS):
             self.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
