@@ -3,6 +3,8 @@
 set -eu
 packages="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libglib2.0-dev libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils python3 python3-xlib"
+# "fuzz": the compiler and runtime of the fuzz targets instead.
+[ "${1:-}" = fuzz ] && packages="cmake make clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,0 +1,31 @@
+// The launcher's and the editor's readings of any skin description.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fake_platform.h"
+#include "skin_description.h"
+
+namespace {
+
+class BytesPlatform : public quorvanta::testing::FakePlatform {
+public:
+    quorvanta::ProfileText readProfileFile(const std::string&) const override { return quorvanta::ProfileText(bytes); }
+    bool fileExists(const std::string&) const override { return true; }
+    std::string bytes;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static BytesPlatform platform;
+    platform.bytes.assign(reinterpret_cast<const char*>(data), size);
+    quorvanta::LauncherSkinRead launcher = quorvanta::ReadSkinForLauncher(platform, "skin.qs");
+    if (launcher.skin.hotspots.size() > 64) __builtin_trap();
+    for (const quorvanta::HotspotEntry& hotspot : launcher.skin.hotspots) {
+        if (hotspot.hotspot_type.size() != 3 || hotspot.hotspot_path.size() > 199) __builtin_trap();
+    }
+    quorvanta::EditorSkinRead editor = quorvanta::ReadSkinForEditor(platform, "skin.qs");
+    if (editor.hotspots.size() > 40) __builtin_trap();
+    return 0;
+}
