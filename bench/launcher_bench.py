@@ -13,25 +13,19 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from program_case import instance_section, settings_text  # noqa: E402
 from x11_session import XSession, kill_programs_in  # noqa: E402
 from Xlib import X  # noqa: E402
 
 RUNS = 9
-SETTINGS = ("[Quorvanta Options]\r\nlauncher_total_skins={total}\r\nlauncher_current_instance=1\r\n")
-SECTION = ("[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y=200\r\nskin_lip=6\r\n"
-           "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-           "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-           "skin_always_visible=1\r\n")
-
-
 def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
     base = tempfile.mkdtemp(prefix="quorvanta-bench-")
     folder = os.path.join(base, "program")
     shutil.copytree(installed, folder)
+    sections = [instance_section(n, skin=skin, dock=dock, x=100 * n if left is None else left)
+                for n in range(1, instances + 1)]
     with open(os.path.join(folder, "quorvanta.ini"), "w", newline="") as f:
-        f.write(SETTINGS.format(total=instances))
-        for n in range(1, instances + 1):
-            f.write(SECTION.format(n=n, x=100 * n if left is None else left, dock=dock, skin=skin))
+        f.write(settings_text(*sections))
     return base, folder
 
 

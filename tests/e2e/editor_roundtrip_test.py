@@ -5,32 +5,19 @@ import os
 import re
 import shutil
 import stat
-import subprocess
-import tempfile
 import unittest
 
+from program_case import ProgramCase, instance_section
 from skn import write_skn
-from x11_session import XSession, kill_programs_in, wait_for, write_bitmap
+from x11_session import wait_for, write_bitmap
 
-INSTALLED = os.environ["QUORVANTA_INSTALLED"]
 FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
 POINTS = [(30, 25), (70, 25), (110, 55)]  # where the hotspots are clicked, in picture pixels
 
 
-class EditorRoundTripTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = XSession(1280, 800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class EditorRoundTripTest(ProgramCase):
     def setUp(self):
-        self.base = tempfile.mkdtemp(prefix="quorvanta-editor-")
-        self.folder = os.path.join(self.base, "program")
-        shutil.copytree(INSTALLED, self.folder)
-        self.skins = os.path.join(self.folder, "skins")
+        super().setUp()
         write_bitmap(os.path.join(self.skins, "made.bmp"), 140, 80, FACE)
         self.targets = []
         for n in range(3):
@@ -39,19 +26,6 @@ class EditorRoundTripTest(unittest.TestCase):
                 f.write(f"#!/bin/sh\ntouch '{self.base}/ran{n}'\n")
             os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
             self.targets.append(path)
-        self.processes = []
-
-    def tearDown(self):
-        kill_programs_in(self.folder)
-        for process in self.processes:
-            process.wait(5)
-        shutil.rmtree(self.base, ignore_errors=True)
-
-    def run_program(self, name):
-        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=self.x.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(process)
-        return process
 
     def click(self, x, y, button="1"):
         self.x.window_under(x, y)
@@ -65,12 +39,7 @@ class EditorRoundTripTest(unittest.TestCase):
         wait_for(lambda: dialog not in self.x.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
 
     def start_launcher(self, skin):
-        with open(os.path.join(self.folder, "quorvanta.ini"), "w", newline="") as f:
-            f.write("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
-                    f"[Skin 1]\r\nskin_path={skin}\r\nskin_dock=0\r\nskin_x=500\r\nskin_y=500\r\nskin_lip=6\r\n"
-                    "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-                    "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-                    "skin_always_visible=1\r\n")
+        self.write_settings(instance_section(1, skin=skin, dock=0, x=500, y=500))
         self.run_program("quorvanta")
         launcher = self.x.wait_window(r"^Quorvanta 2\.0 \(" + re.escape(skin) + r"\)$")[0]
         wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")

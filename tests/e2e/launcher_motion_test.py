@@ -2,42 +2,21 @@
 at the screen edge, hotspot launches, the quit flag, docked dragging, and targets whose names
 hold shell metacharacters."""
 import os
-import shutil
 import stat
-import subprocess
-import tempfile
 import unittest
 
-from x11_session import XSession, kill_programs_in, wait_for
+from program_case import ProgramCase, instance_section
+from x11_session import wait_for
 
-INSTALLED = os.environ["QUORVANTA_INSTALLED"]
-SCREEN_W, SCREEN_H = 1280, 800
+SCREEN_W, SCREEN_H = ProgramCase.SCREEN
 WIN_W, WIN_H = 64, 232  # the sample picture
 CAPTION = r"^Quorvanta 2\.0 \(test\.qs\)$"
 SHELL_NAME = "run me; touch pwned1 $(touch pwned2) `touch pwned3`.sh"
 
 
-def settings(dock, x, y):
-    return ("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
-            f"[Skin 1]\r\nskin_path=test.qs\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"
-            "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-            "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-            "skin_always_visible=1\r\n")
-
-
-class LauncherMotionTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = XSession(SCREEN_W, SCREEN_H)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class LauncherMotionTest(ProgramCase):
     def setUp(self):
-        self.base = tempfile.mkdtemp(prefix="quorvanta-motion-")
-        self.folder = os.path.join(self.base, "program")
-        shutil.copytree(INSTALLED, self.folder)
+        super().setUp()
         self.targets = os.path.join(self.base, "targets")
         os.mkdir(self.targets)
         hotspots = [
@@ -52,16 +31,8 @@ class LauncherMotionTest(unittest.TestCase):
             lines += [f"[Hotspot {n}]", f"hotspot_left={left}", f"hotspot_top={top}", f"hotspot_width={width}",
                       f"hotspot_height={height}", f"hotspot_path={path}", "hotspot_tip=",
                       f"hotspot_quit={quit_flag}", f"hotspot_type={kind}"]
-        with open(os.path.join(self.folder, "skins", "test.qs"), "w") as f:
+        with open(os.path.join(self.skins, "test.qs"), "w") as f:
             f.write("\n".join(lines) + "\n")
-        self.process = None
-
-    def tearDown(self):
-        kill_programs_in(self.folder)
-        if self.process:
-            self.process.wait(5)
-        wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
-        shutil.rmtree(self.base, ignore_errors=True)
 
     def script(self, name, marker):
         path = os.path.join(self.targets, name)
@@ -71,11 +42,9 @@ class LauncherMotionTest(unittest.TestCase):
         return path
 
     def start(self, dock, x, y, pointer):
-        with open(os.path.join(self.folder, "quorvanta.ini"), "w", newline="") as f:
-            f.write(settings(dock, x, y))
+        self.write_settings(instance_section(1, skin="test.qs", dock=dock, x=x, y=y))
         self.x.window_under(*pointer)
-        self.process = subprocess.Popen([os.path.join(self.folder, "quorvanta")], cwd=self.base, env=self.x.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = self.run_program()
         return self.x.wait_window(CAPTION)[0]
 
     def wait_left(self, window, left):
@@ -87,10 +56,6 @@ class LauncherMotionTest(unittest.TestCase):
 
     def marker(self, name):
         return os.path.join(self.targets, name)
-
-    def stored(self):
-        with open(os.path.join(self.folder, "quorvanta.ini"), "rb") as f:
-            return f.read().decode("latin-1")
 
     def test_a_docked_window_hides_into_the_edge_and_slides_out_at_its_lip(self):
         window = self.start(1, 634, 200, pointer=(100, 100))

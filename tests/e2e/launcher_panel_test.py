@@ -2,63 +2,24 @@
 off, the preferences dialog saving and rebuilding the window, and adding an instance."""
 import os
 import re
-import shutil
-import subprocess
-import tempfile
 import unittest
 
-from x11_session import XSession, kill_programs_in, stays, wait_for, write_bitmap
-
-INSTALLED = os.environ["QUORVANTA_INSTALLED"]
-SCREEN_W = 1280
+from program_case import ProgramCase, instance_section
+from x11_session import stays, wait_for, write_bitmap
 
 
-def settings(dock):
-    return ("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n"
-            f"[Skin 1]\r\nskin_path=sample.qs\r\nskin_dock={dock}\r\nskin_x=634\r\nskin_y=200\r\nskin_lip=6\r\n"
-            "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-            "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-            "skin_always_visible=1\r\n")
-
-
-class LauncherPanelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = XSession(SCREEN_W, 800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class LauncherPanelTest(ProgramCase):
     def setUp(self):
-        self.base = tempfile.mkdtemp(prefix="quorvanta-panel-")
-        self.folder = os.path.join(self.base, "program")
-        shutil.copytree(INSTALLED, self.folder)
-        skins = os.path.join(self.folder, "skins")
-        write_bitmap(os.path.join(skins, "other.bmp"), 120, 50, (200, 120, 40))
-        with open(os.path.join(skins, "other.qs"), "w") as f:
+        super().setUp()
+        write_bitmap(os.path.join(self.skins, "other.bmp"), 120, 50, (200, 120, 40))
+        with open(os.path.join(self.skins, "other.qs"), "w") as f:
             f.write("[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=120\nbmp_height=50\n")
-        self.ini = os.path.join(self.folder, "quorvanta.ini")
-        self.process = None
-
-    def tearDown(self):
-        kill_programs_in(self.folder)
-        if self.process:
-            self.process.wait(5)
-        wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
-        shutil.rmtree(self.base, ignore_errors=True)
 
     def start(self, dock):
-        with open(self.ini, "w", newline="") as f:
-            f.write(settings(dock))
+        self.write_settings(instance_section(1, dock=dock))
         self.x.window_under(634 + 32, 200 + 215)  # on the window's face, so a docked window stays out
-        self.process = subprocess.Popen([os.path.join(self.folder, "quorvanta")], cwd=self.base, env=self.x.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = self.run_program()
         return self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")[0]
-
-    def stored(self):
-        with open(self.ini, "rb") as f:
-            return f.read().decode("latin-1")
 
     def open_menu(self):
         self.x.run("xdotool", "click", "3")

@@ -1,0 +1,70 @@
+"""What the end-to-end tests of the installed programs share: a fresh copy of the program folder
+for every test, settings files, starting the programs, and ending everything they started."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from x11_session import XSession, kill_programs_in, wait_for
+
+INSTALLED = os.environ.get("QUORVANTA_INSTALLED", "")  # set by run_e2e.sh
+
+
+def instance_section(n, skin="sample.qs", dock=1, x=634, y=200):
+    """An instance section with the settings a first start writes, but for those given."""
+    return (f"[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"
+            "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+            "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+            "skin_always_visible=1\r\n")
+
+
+def settings_text(*sections, total=None):
+    total = len(sections) if total is None else total
+    return (f"[Quorvanta Options]\r\nlauncher_total_skins={total}\r\nlauncher_current_instance=1\r\n"
+            + "".join(sections))
+
+
+class ProgramCase(unittest.TestCase):
+    SCREEN = (1280, 800)  # Xvfb screen in pixels
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XSession(*cls.SCREEN)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+
+    def setUp(self):
+        self.base = tempfile.mkdtemp(prefix="quorvanta-e2e-")
+        self.folder = os.path.join(self.base, "program")
+        shutil.copytree(INSTALLED, self.folder)
+        self.skins = os.path.join(self.folder, "skins")
+        self.ini = os.path.join(self.folder, "quorvanta.ini")
+        if os.path.exists(self.ini):
+            os.remove(self.ini)
+        self.processes = []
+
+    def tearDown(self):
+        kill_programs_in(self.folder)
+        for process in self.processes:
+            process.wait(5)
+        # Windows of this test must be gone before the next one looks for its own.
+        wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
+        shutil.rmtree(self.base, ignore_errors=True)
+
+    def run_program(self, name="quorvanta"):
+        # Started from another folder: the program must find its files beside itself.
+        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=self.x.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def write_settings(self, *sections, total=None):
+        with open(self.ini, "w", newline="") as f:
+            f.write(settings_text(*sections, total=total))
+
+    def stored(self):
+        with open(self.ini, "rb") as f:
+            return f.read().decode("latin-1")
