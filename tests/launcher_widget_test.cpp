@@ -169,6 +169,8 @@ private slots:
 
     void thePreferencesDialogHasItsControlsInTheirPlaces() {
         PreferencesDialog dialog;
+        QVERIFY(dialog.findChildren<QWidget*>().isEmpty());  // built on first use
+        QCOMPARE(dialog.field(PreferenceField::txtSkin1)->geometry(), QRect(88, 16, 105, 19));
         QCOMPARE(dialog.windowTitle(), QString("Quorvanta Preferences"));
         QCOMPARE(dialog.size(), QSize(361, 361));  // 5415 twips at 15 twips per pixel
         QVERIFY(!dialog.isModal());

@@ -35,7 +35,16 @@ protected:
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog() {
+PreferencesDialog::PreferencesDialog() = default;
+
+void PreferencesDialog::build() const {
+    // Built on first use: most runs of the launcher never open the dialog.
+    if (m_built) return;
+    const_cast<PreferencesDialog*>(this)->buildControls();
+}
+
+void PreferencesDialog::buildControls() {
+    m_built = true;
     setWindowTitle(kPreferencesCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -169,6 +178,7 @@ PreferencesDialog::PreferencesDialog() {
 }
 
 void PreferencesDialog::showDialog() {
+    build();
     if (isVisible()) {
         raise();
         return;
@@ -186,7 +196,9 @@ std::string PreferencesDialog::text(PreferenceField which) const {
     return field(which)->text().toLocal8Bit().toStdString();
 }
 
-void PreferencesDialog::setText(PreferenceField which, const std::string& text) { field(which)->setText(FromLocal(text)); }
+void PreferencesDialog::setText(PreferenceField which, const std::string& text) {
+    field(which)->setText(FromLocal(text));
+}
 
 void PreferencesDialog::setMarked(PreferenceField which, bool marked) {
     QLineEdit* box = field(which);
@@ -212,9 +224,9 @@ void PreferencesDialog::setCheck(PreferenceCheck which, CheckState state) {
                                                      : Qt::Unchecked);
 }
 
-std::string PreferencesDialog::direction() const { return m_direction->text().toStdString(); }
+std::string PreferencesDialog::direction() const { return directionLabel()->text().toStdString(); }
 
-void PreferencesDialog::setDirection(const std::string& letter) { m_direction->setText(FromLocal(letter)); }
+void PreferencesDialog::setDirection(const std::string& letter) { directionLabel()->setText(FromLocal(letter)); }
 
 void PreferencesDialog::closeEvent(QCloseEvent* event) {
     // Closing only hides the dialog; it lives until the program ends.

@@ -29,16 +29,33 @@ public:
     std::string direction() const override;
     void setDirection(const std::string& letter) override;
 
-    QLineEdit* field(PreferenceField which) const { return m_fields.at(which); }
-    QCheckBox* checkBox(PreferenceCheck which) const { return which == PreferenceCheck::chkSlideIn ? m_slideIn : m_slideOut; }
-    QLabel* directionLabel() const { return m_direction; }
-    QPushButton* button(const QString& objectName) const { return findChild<QPushButton*>(objectName); }
+    // The controls; the first use builds them.
+    QLineEdit* field(PreferenceField which) const {
+        build();
+        return m_fields.at(which);
+    }
+    QCheckBox* checkBox(PreferenceCheck which) const {
+        build();
+        return which == PreferenceCheck::chkSlideIn ? m_slideIn : m_slideOut;
+    }
+    QLabel* directionLabel() const {
+        build();
+        return m_direction;
+    }
+    QPushButton* button(const QString& objectName) const {
+        build();
+        return findChild<QPushButton*>(objectName);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build() const;
+    void buildControls();
+
+    bool m_built = false;
     Preferences* m_logic = nullptr;
     std::map<PreferenceField, QLineEdit*> m_fields;
     QCheckBox* m_slideIn = nullptr;
