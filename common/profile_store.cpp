@@ -1,5 +1,7 @@
 #include "profile_store.h"
 
+#include <filesystem>
+
 #include "files.h"
 #include "text.h"
 
@@ -186,6 +188,9 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
 bool EditProfileFile(const std::string& path, bool startEmpty, const std::function<void(ProfileText&)>& edit) {
     FolderLock lock(FolderOf(path));
     std::optional<std::string> current = ReadFileBytes(path);
+    std::error_code ec;
+    // A file that is there but cannot be read must not be replaced by one holding only the edit.
+    if (!current && !startEmpty && std::filesystem::exists(path, ec)) return false;
     ProfileText text(startEmpty || !current ? std::string() : *current);
     edit(text);
     if (current && text.bytes() == *current) return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,14 @@ TEST_F(ProfileFileTest, EditStartingEmptyReplacesTheWholeFileInOneStep) {
         text.write("B", "b", "2");
     }));
     EXPECT_EQ(ReadFileBytes(m_path), "[A]\r\na=1\r\n[B]\r\nb=2\r\n");
+}
+
+TEST_F(ProfileFileTest, SomethingThatCannotBeReadIsNeitherWaitedForNorReplaced) {
+    // A pipe in the file's place: reading it would block, replacing it would lose what it is.
+    ASSERT_EQ(::mkfifo(m_path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadProfileString(m_path, "S", "a"), "");
+    EXPECT_FALSE(WriteProfileString(m_path, "S", "b", "2"));
+    EXPECT_TRUE(fs::is_fifo(m_path));
 }
 
 TEST_F(ProfileFileTest, ReadingAFolderOrAMissingFileGivesTheDefault) {
