@@ -242,25 +242,21 @@ void SkinEditor::RefreshHotspotInfo() {
     applyKind(slot->temphotspottype);
 }
 
-void SkinEditor::pathEdited(const std::string& text) {
+void SkinEditor::panelTextEdited(std::string& field, std::string HotspotSlot::*stored, const std::string& text) {
     if (!m_doc.skinShown) {
         m_platform.messageBox(kMsgNoSkinYet);
-        m_screen.pathText.clear();
+        field.clear();
         return;
     }
-    m_screen.pathText = text;
-    if (HotspotSlot* slot = target()) slot->tempPath = text;
+    field = text;
+    if (HotspotSlot* slot = target()) slot->*stored = text;
 }
 
-void SkinEditor::tipEdited(const std::string& text) {
-    if (!m_doc.skinShown) {
-        m_platform.messageBox(kMsgNoSkinYet);
-        m_screen.tipText.clear();
-        return;
-    }
-    m_screen.tipText = text;
-    if (HotspotSlot* slot = target()) slot->temptip = text;
+void SkinEditor::pathEdited(const std::string& text) {
+    panelTextEdited(m_screen.pathText, &HotspotSlot::tempPath, text);
 }
+
+void SkinEditor::tipEdited(const std::string& text) { panelTextEdited(m_screen.tipText, &HotspotSlot::temptip, text); }
 
 void SkinEditor::quitClicked(bool checked) {
     m_screen.quitChecked = checked;

@@ -123,6 +123,8 @@ private:
     void Help();
     void ClearHotspots();
     void ClearSelectedHotspot();
+    // A panel field's change: stored in the property target, or refused while no skin is shown.
+    void panelTextEdited(std::string& field, std::string HotspotSlot::*stored, const std::string& text);
     void chooseKind(const char* kind);
     void applyKind(const std::string& kind);
     void RefreshHotspotInfo();
