@@ -112,6 +112,11 @@ private slots:
         QTRY_VERIFY(!window.panel()->isEnabled());
         QVERIFY(!window.hint()->isHidden());
         QCOMPARE(window.hint()->text(), QString("Left-click to add a hotspot.."));
+        // The hint stays while the pointer moves onto it, and a click shows the selected slot.
+        QTest::mouseMove(window.hint(), QPoint(5, 5));
+        QVERIFY(!window.hint()->isHidden());
+        QTest::mouseClick(window.hint(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window.hint()->text(), QString("1"));
     }
 };
 

@@ -215,6 +215,11 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     m_totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     greyLabel(m_totalCaption);
     m_total = new QLabel("0", m_canvas);
+    // Pointer movement over the labels is theirs, not the background's: the hint stays to be clicked.
+    for (QLabel* label : {m_hint, m_totalCaption, m_total}) {
+        label->setMouseTracking(true);
+        label->setAttribute(Qt::WA_NoMousePropagation);
+    }
 
     m_panel = new QGroupBox("Hotspot info", m_canvas);
     m_pathCaption = new QLabel("File path:", m_panel);
