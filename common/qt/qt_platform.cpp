@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -12,17 +13,15 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
-#include <QDir>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <thread>
 #include <xcb/xcb.h>
 
 #undef signals  // GLib uses the word; Qt's keyword macro is not needed here
 #include <gio/gdesktopappinfo.h>
-#include <functional>
-#include <map>
 
 #include "files.h"
 
