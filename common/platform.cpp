@@ -7,6 +7,27 @@
 
 namespace quorvanta {
 
+MenuItem MenuEntry(const std::string& command, const std::string& caption, bool enabled) {
+    MenuItem entry;
+    entry.command = command;
+    entry.caption = caption;
+    entry.enabled = enabled;
+    return entry;
+}
+
+MenuItem MenuCheckEntry(const std::string& command, const std::string& caption, bool checked) {
+    MenuItem entry = MenuEntry(command, caption);
+    entry.checkable = true;
+    entry.checked = checked;
+    return entry;
+}
+
+MenuItem MenuSeparator() {
+    MenuItem entry;
+    entry.separator = true;
+    return entry;
+}
+
 std::string PlatformServices::GetPrivateProfileString(const std::string& section, const std::string& key,
                                                       const std::string& path) const {
     return ReadProfileString(path, section, key);
@@ -33,11 +54,6 @@ std::string PlatformServices::findFirstFile(const std::string& pathPattern) cons
 bool PlatformServices::fileExists(const std::string& path) const {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
-}
-
-bool PlatformServices::deleteFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::remove(path, ec);
 }
 
 }  // namespace quorvanta

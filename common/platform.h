@@ -37,6 +37,11 @@ struct Rgb {
     std::uint8_t blue;
 };
 
+// Mouse buttons as the windows' events report them; several may be held during a move.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
 // The colour cut out of a skin's shape.
 inline constexpr Rgb kKeyColour{255, 0, 255};
 
@@ -73,7 +78,6 @@ public:
     // The window's visible and clickable area becomes the region.
     virtual void SetWindowRgn(std::shared_ptr<const Region> region) = 0;
     virtual void showWindow() = 0;
-    virtual void hideWindow() = 0;
     virtual void closeWindow() = 0;
 };
 
@@ -106,6 +110,10 @@ struct MenuItem {
     std::vector<MenuItem> children;
 };
 
+MenuItem MenuEntry(const std::string& command, const std::string& caption, bool enabled = true);
+MenuItem MenuCheckEntry(const std::string& command, const std::string& caption, bool checked);
+MenuItem MenuSeparator();
+
 // The operating-system operations the logic of both programs calls; the programs have a Qt
 // implementation and the tests a fake. File-system and profile operations have working
 // defaults on the real file system, so a fake only needs a temporary program folder.
@@ -130,7 +138,6 @@ public:
     // Directory listing (see files.h): the first normal file matching the pattern, or "".
     virtual std::string findFirstFile(const std::string& pathPattern) const;
     virtual bool fileExists(const std::string& path) const;
-    virtual bool deleteFile(const std::string& path);
 
     virtual ScreenMetrics screenMetrics() const = 0;
     virtual PixelPoint cursorPos() const = 0;
@@ -155,9 +162,9 @@ public:
     virtual std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) = 0;
 
     // Launches. The target is always one argument, never handed to a shell.
-    virtual void openFile(const std::string& path) = 0;      // a program, a .desktop file or a document
-    virtual void openUrl(const std::string& address) = 0;    // in the default browser
-    virtual void openFolder(const std::string& path) = 0;    // in the file manager
+    virtual void openFile(const std::string& path) = 0;    // a program, a .desktop file or a document
+    virtual void openUrl(const std::string& address) = 0;  // in the default browser
+    virtual void openFolder(const std::string& path) = 0;  // in the file manager
     virtual void connectNetwork(const std::string& name) = 0;
     // Opens a document with its default handler; false when it could not be opened.
     virtual bool openDocument(const std::string& path) = 0;

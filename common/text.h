@@ -8,6 +8,9 @@ namespace quorvanta {
 // Blanks are space and tab, the only characters the file formats trim.
 std::string_view TrimBlanks(std::string_view text);
 
+// Spaces only, as fixed-width fields are padded.
+std::string_view TrimSpaces(std::string_view text);
+
 // Compares without regard to ASCII letter case; other bytes must match exactly.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "editor_constants.h"
 #include "editor_window.h"
@@ -14,9 +13,7 @@ int main(int argc, char** argv) {
     quorvanta::EditorWindow window(editor);
     window.winId();
     quorvanta::KeepOffTaskbar(window);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.move(screen->geometry().center() - window.rect().center());
-    }
+    quorvanta::CentreOnScreen(window);
     window.show();
     return app.exec();
 }

@@ -1,18 +1,9 @@
 #include "old_skin.h"
 
 #include "numbers.h"
+#include "text.h"
 
 namespace quorvanta {
-namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
 OldSkinRecord ParseOldSkinRecord(std::string_view bytes) {
     std::string record(bytes.substr(0, kOldRecordSize));
     record.resize(kOldRecordSize, ' ');

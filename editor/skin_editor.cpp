@@ -38,20 +38,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-MenuItem Item(const char* command, const char* caption, bool enabled = true) {
-    MenuItem item;
-    item.command = command;
-    item.caption = caption;
-    item.enabled = enabled;
-    return item;
-}
-
-MenuItem Separator() {
-    MenuItem item;
-    item.separator = true;
-    return item;
-}
-
 }  // namespace
 
 SkinEditor::SkinEditor(PlatformServices& platform) : m_platform(platform) {
@@ -63,8 +49,12 @@ SkinEditor::SkinEditor(PlatformServices& platform) : m_platform(platform) {
     }
 }
 
-float SkinEditor::twipsPerPixelX() const { return m_platform.screenMetrics().twipsPerPixelX; }
-float SkinEditor::twipsPerPixelY() const { return m_platform.screenMetrics().twipsPerPixelY; }
+float SkinEditor::twipsPerPixelX() const {
+    return m_platform.screenMetrics().twipsPerPixelX;
+}
+float SkinEditor::twipsPerPixelY() const {
+    return m_platform.screenMetrics().twipsPerPixelY;
+}
 
 TwipRect SkinEditor::skinRect() const {
     const int width = m_doc.skin ? m_doc.skin->width() : 0;
@@ -78,7 +68,9 @@ HotspotSlot* SkinEditor::target() {
     return &m_doc.hotspot[std::size_t(*m_doc.lblhotspot)];
 }
 
-void SkinEditor::showTotal() { m_screen.total = std::to_string(m_doc.hotspotcount); }
+void SkinEditor::showTotal() {
+    m_screen.total = std::to_string(m_doc.hotspotcount);
+}
 
 // --- window background ------------------------------------------------------------------------
 
@@ -88,7 +80,7 @@ void SkinEditor::backgroundMoved(float y) {
 }
 
 void SkinEditor::backgroundPressed(int button) {
-    if (button != kEditorRight) return;
+    if (button != kRightButton) return;
     if (std::optional<std::string> command = m_platform.popupMenu(skinMenu())) runCommand(*command);
 }
 
@@ -99,11 +91,11 @@ void SkinEditor::hintClicked() {
 // --- the canvas -----------------------------------------------------------------------------
 
 void SkinEditor::skinPressed(int button, float x, float y) {
-    if (button == kEditorRight) {
-        backgroundPressed(kEditorRight);
+    if (button == kRightButton) {
+        backgroundPressed(kRightButton);
         return;
     }
-    if (button != kEditorLeft) return;
+    if (button != kLeftButton) return;
     if (m_doc.hotspotcount >= kSlotCount) {
         m_platform.messageBox(kMsgHotspotLimit);
         return;
@@ -135,14 +127,16 @@ void SkinEditor::skinMoved(int, float x, float y) {
     GuardBorder();
 }
 
-void SkinEditor::skinReleased() { m_doc.placing = false; }
+void SkinEditor::skinReleased() {
+    m_doc.placing = false;
+}
 
 void SkinEditor::hotspotPressed(int slot, int button) {
     if (slot < 1 || slot > kSlotCount) return;
     m_doc.lblhotspot = slot;
     m_doc.selected = slot;
     RefreshHotspotInfo();
-    if (button == kEditorRight) {
+    if (button == kRightButton) {
         if (std::optional<std::string> command = m_platform.popupMenu(hotspotMenu())) runCommand(*command);
     }
 }
@@ -150,7 +144,7 @@ void SkinEditor::hotspotPressed(int slot, int button) {
 void SkinEditor::hotspotMoved(int slot, int buttons, float x, float y) {
     m_screen.hintShown = true;
     m_screen.hint = kHintDrag;
-    if (buttons != kEditorLeft || slot < 1 || slot > kSlotCount) return;
+    if (buttons != kLeftButton || slot < 1 || slot > kSlotCount) return;
     const HotspotSlot& moved = m_doc.hotspot[std::size_t(slot)];
     const HotspotSlot& selected = m_doc.hotspot[std::size_t(std::max(m_doc.selected, 1))];
     const float left = x + moved.left - std::floor(selected.width / 2);
@@ -242,7 +236,8 @@ void SkinEditor::RefreshHotspotInfo() {
     applyKind(slot->temphotspottype);
 }
 
-void SkinEditor::panelTextEdited(std::string& field, std::string HotspotSlot::*stored, const std::string& text) {
+void SkinEditor::panelTextEdited(std::string& field, std::string HotspotSlot::*stored,
+                                 const std::string& text) {
     if (!m_doc.skinShown) {
         m_platform.messageBox(kMsgNoSkinYet);
         field.clear();
@@ -256,7 +251,9 @@ void SkinEditor::pathEdited(const std::string& text) {
     panelTextEdited(m_screen.pathText, &HotspotSlot::tempPath, text);
 }
 
-void SkinEditor::tipEdited(const std::string& text) { panelTextEdited(m_screen.tipText, &HotspotSlot::temptip, text); }
+void SkinEditor::tipEdited(const std::string& text) {
+    panelTextEdited(m_screen.tipText, &HotspotSlot::temptip, text);
+}
 
 void SkinEditor::quitClicked(bool checked) {
     m_screen.quitChecked = checked;
@@ -274,7 +271,8 @@ void SkinEditor::browseClicked() {
         return;
     }
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kBrowseTargetTitle, {{"Executables (*.exe)", "*.exe"}, {"All files (*)", "*"}}, m_fileDialogFile);
+        askFile(false, kBrowseTargetTitle, {{"Executables (*.exe)", "*.exe"}, {"All files (*)", "*"}},
+                m_fileDialogFile);
     if (answer) pathEdited(answer->path);
 }
 
@@ -308,20 +306,20 @@ void SkinEditor::ClearHotspots() {
 // --- menus ----------------------------------------------------------------------------------
 
 std::vector<MenuItem> SkinEditor::skinMenu() const {
-    return {Item("loadbmp", "Import BMP..", m_screen.importBmpEnabled), Separator(),
-            Item("mnuclear", "Clear hotspots")};
+    return {MenuEntry("loadbmp", "Import BMP..", m_screen.importBmpEnabled), MenuSeparator(),
+            MenuEntry("mnuclear", "Clear hotspots")};
 }
 
 std::vector<MenuItem> SkinEditor::hotspotMenu() const {
     auto kind = [&](const char* command, const char* caption, const char* word) {
-        MenuItem item = Item(command, caption);
-        item.checkable = true;
-        item.checked = m_screen.checkedKind == word;
-        return item;
+        return MenuCheckEntry(command, caption, m_screen.checkedKind == word);
     };
-    return {kind("mnulaunchfile", "Launch file..", kKindFile), kind("mnuopenfolder", "Open folder..", kKindDir),
-            kind("mnulaunchurl", "Launch URL..", kKindUrl),    kind("mnulaunchdun", "Launch DUN..", kKindDun),
-            Separator(),                                        Item("mnuclearhotspot", "Clear selected hotspot")};
+    return {kind("mnulaunchfile", "Launch file..", kKindFile),
+            kind("mnuopenfolder", "Open folder..", kKindDir),
+            kind("mnulaunchurl", "Launch URL..", kKindUrl),
+            kind("mnulaunchdun", "Launch DUN..", kKindDun),
+            MenuSeparator(),
+            MenuEntry("mnuclearhotspot", "Clear selected hotspot")};
 }
 
 void SkinEditor::runCommand(const std::string& command) {
@@ -358,7 +356,9 @@ void SkinEditor::runCommand(const std::string& command) {
     }
 }
 
-void SkinEditor::aboutClicked() { m_screen.aboutShown = false; }
+void SkinEditor::aboutClicked() {
+    m_screen.aboutShown = false;
+}
 
 void SkinEditor::Help() {
     const std::string page = m_platform.programFolder() + "/docs/readme.html";
@@ -395,7 +395,8 @@ void SkinEditor::ImportOldSkin() {
     file.close();
 
     std::shared_ptr<const Picture> picture =
-        m_doc.bmppath.empty() ? nullptr : m_platform.loadPicture(ResolveBitmapPath(answer->path, m_doc.bmppath));
+        m_doc.bmppath.empty() ? nullptr
+                              : m_platform.loadPicture(ResolveBitmapPath(answer->path, m_doc.bmppath));
     if (picture) {
         m_doc.skin = std::move(picture);
     } else {
@@ -409,7 +410,8 @@ void SkinEditor::ImportOldSkin() {
     m_doc.selected = 1;
 }
 
-std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title, std::vector<FileFilter> filters,
+std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title,
+                                                    std::vector<FileFilter> filters,
                                                     std::string& lastChosen) {
     FileDialogRequest request;
     request.title = title;
@@ -435,7 +437,8 @@ void SkinEditor::ImportBmp() {
         askFile(false, kImportBmpTitle, {{"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}}, m_bmpDialogFile);
     std::shared_ptr<const Picture> picture = answer ? m_platform.loadPicture(answer->path) : nullptr;
     if (!picture) {
-        if (answer) m_platform.messageBox("The file " + answer->path + " is not a picture the skin editor can read.");
+        if (answer)
+            m_platform.messageBox("The file " + answer->path + " is not a picture the skin editor can read.");
         emptyLayout();
         return;
     }
@@ -456,9 +459,9 @@ void SkinEditor::Open() {
     const std::string bitmap = ResolveBitmapPath(answer->path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
     if (!picture) {
-        m_platform.messageBox("The skin " + answer->path + " cannot be opened: its picture " +
-                              (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") +
-                              ".");
+        m_platform.messageBox(
+            "The skin " + answer->path + " cannot be opened: its picture " +
+            (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") + ".");
         return;
     }
     m_doc.skin = std::move(picture);
@@ -516,9 +519,10 @@ void SkinEditor::Save() {
     const std::string& path = m_doc.skinfile;
     if (!m_platform.fileExists(path) || ::access(path.c_str(), W_OK) != 0 ||
         ::access(FolderOf(path).c_str(), W_OK) != 0 || !writeDocument(path, true)) {
-        m_platform.messageBox("The skin " + path +
-                              " cannot be saved: it no longer exists or is write-protected. Nothing was written; "
-                              "use Save as.. to store the skin elsewhere.");
+        m_platform.messageBox(
+            "The skin " + path +
+            " cannot be saved: it no longer exists or is write-protected. Nothing was written; "
+            "use Save as.. to store the skin elsewhere.");
         return;
     }
     m_doc.selected = 0;
@@ -533,7 +537,8 @@ void SkinEditor::SaveAs() {
     m_doc.skinfile = answer->path;
     m_doc.bmppath = FileNameOf(m_doc.bmppath);
     if (!writeDocument(m_doc.skinfile, false)) {
-        m_platform.messageBox("The skin " + m_doc.skinfile + " cannot be saved: the folder cannot be written to.");
+        m_platform.messageBox("The skin " + m_doc.skinfile +
+                              " cannot be saved: the folder cannot be written to.");
         return;
     }
     m_doc.selected = 1;

@@ -59,11 +59,6 @@ struct EditorScreen {
          importBmpEnabled = true;
 };
 
-// Mouse buttons as the editor's events report them.
-inline constexpr int kEditorLeft = 1;
-inline constexpr int kEditorRight = 2;
-inline constexpr int kEditorMiddle = 4;
-
 // Arrow keys by their key codes.
 enum class ArrowKey { left = 37, up = 38, right = 39, down = 40 };
 

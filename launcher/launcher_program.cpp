@@ -9,7 +9,8 @@ LauncherProgram::LauncherProgram(PlatformServices& platform, LauncherViewFactory
                                  PreferencesView& preferencesView)
     : m_platform(platform), m_views(views), m_preferences(platform, preferencesView, *this) {}
 
-void LauncherProgram::createWindow(std::unique_ptr<LauncherView>& view, std::unique_ptr<LauncherWindow>& window) {
+void LauncherProgram::createWindow(std::unique_ptr<LauncherView>& view,
+                                   std::unique_ptr<LauncherWindow>& window) {
     view = m_views.createLauncherView();
     window = std::make_unique<LauncherWindow>(m_platform, *view, m_menu, [this] { openPopupMenu(); });
     m_views.attach(*view, *window);
@@ -40,35 +41,26 @@ std::optional<std::string> LauncherProgram::rebuildWindow() {
 
 std::vector<MenuItem> LauncherProgram::menuItems() const {
     const LauncherSettings& settings = m_window->settings();
-    auto item = [](const char* command, const std::string& caption, bool enabled = true) {
-        MenuItem entry;
-        entry.command = command;
-        entry.caption = caption;
-        entry.enabled = enabled;
-        return entry;
-    };
-    auto check = [&](const char* command, const char* caption, bool checked) {
-        MenuItem entry = item(command, caption);
-        entry.checkable = true;
-        entry.checked = checked;
-        return entry;
-    };
-    MenuItem separator;
-    separator.separator = true;
+    const MenuItem separator = MenuSeparator();
 
-    MenuItem dock = item("mnudock", kMenuDock);
-    dock.children = {check("mnudocking", kMenuDockable, settings.skin_dock),
-                     check("mnufloating", kMenuFloating, !settings.skin_dock), separator,
-                     check("mnualwaysontop", kMenuAlwaysOnTop, settings.skin_always_visible)};
-    MenuItem setup = item("mnuedit", kMenuSetup);
-    setup.children = {item("mnusetup", kMenuPreferences),
+    MenuItem dock = MenuEntry("mnudock", kMenuDock);
+    dock.children = {MenuCheckEntry("mnudocking", kMenuDockable, settings.skin_dock),
+                     MenuCheckEntry("mnufloating", kMenuFloating, !settings.skin_dock), separator,
+                     MenuCheckEntry("mnualwaysontop", kMenuAlwaysOnTop, settings.skin_always_visible)};
+    MenuItem setup = MenuEntry("mnuedit", kMenuSetup);
+    setup.children = {MenuEntry("mnusetup", kMenuPreferences),
                       separator,
-                      item("mnunotepad", m_menu.mnunotepad, false),
-                      item("mnuskineditor", m_menu.mnuskineditor, false),
+                      MenuEntry("mnunotepad", m_menu.mnunotepad, false),
+                      MenuEntry("mnuskineditor", m_menu.mnuskineditor, false),
                       separator,
-                      item("mnureload", kMenuReload, false)};
-    return {dock, setup, separator, item("mnuabout", kMenuAbout), item("mnuhelp", kMenuHelp, false), separator,
-            item("mnuclose", kMenuQuit)};
+                      MenuEntry("mnureload", kMenuReload, false)};
+    return {dock,
+            setup,
+            separator,
+            MenuEntry("mnuabout", kMenuAbout),
+            MenuEntry("mnuhelp", kMenuHelp, false),
+            separator,
+            MenuEntry("mnuclose", kMenuQuit)};
 }
 
 void LauncherProgram::openPopupMenu() {

@@ -89,8 +89,6 @@ public:
 
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }
-    const std::string& skinFilePath() const { return m_skinFilePath; }
-    const std::string& bitmapPath() const { return m_bitmapPath; }
     // Slot 0 is never used; slots 1 to 64 match the hotspots.
     const std::array<LaunchSlot, 65>& launchTable() const { return m_launchTable; }
 

@@ -17,11 +17,6 @@ enum class SlideSide { none, top, right, bottom, left };
 // window does not slide.
 SlideSide SlideSideOf(DockEdge edge, SlideAxis axis);
 
-// Mouse buttons as the window's events report them; several may be held during a move.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
-
 // How the launcher window moves: the 100 ms edge watch that hides and shows a docked window,
 // the slides, and dragging with edge snapping. Geometry is in twips as single-precision numbers;
 // each side of a comparison is rounded to single precision before the two are compared.

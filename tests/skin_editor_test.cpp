@@ -21,7 +21,7 @@ protected:
     }
     // A left click on the skin picture at (x, y) pixels of the bitmap.
     void clickSkin(float x, float y) {
-        editor.skinPressed(kEditorLeft, (x + 2) * 15, (y + 2) * 15);
+        editor.skinPressed(kLeftButton, (x + 2) * 15, (y + 2) * 15);
         editor.skinReleased();
     }
     const HotspotSlot& slot(int n) const { return editor.document().hotspot[std::size_t(n)]; }
@@ -95,13 +95,13 @@ TEST_F(EditorTest, ACancelledOrUnreadableImportReturnsToTheEmptyLayout) {
 
 TEST_F(EditorTest, ClicksCreateHotspotsThatFollowThePointerUntilRelease) {
     import();
-    editor.skinPressed(kEditorLeft, 600, 900);
+    editor.skinPressed(kLeftButton, 600, 900);
     EXPECT_TRUE(slot(1).shown);
     EXPECT_EQ(slot(1).left, 580);
     EXPECT_EQ(slot(1).top, 870);
     EXPECT_TRUE(editor.document().placing);
     EXPECT_EQ(editor.screen().total, "1");
-    editor.skinMoved(kEditorLeft, 700, 1000);  // carried along, inside the picture
+    editor.skinMoved(kLeftButton, 700, 1000);  // carried along, inside the picture
     EXPECT_EQ(slot(1).left, 680);
     EXPECT_EQ(slot(1).top, 970);
     EXPECT_EQ(editor.screen().hint, "Left-click to add a hotspot..");
@@ -122,10 +122,10 @@ TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
     clickSkin(10, 10);
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgHotspotLimit});
 
-    editor.hotspotPressed(2, kEditorLeft);
+    editor.hotspotPressed(2, kLeftButton);
     editor.runCommand("mnuclearhotspot");  // slot 2 free, selected back to 1
     EXPECT_EQ(editor.screen().total, "39");
-    editor.hotspotPressed(39, kEditorLeft);
+    editor.hotspotPressed(39, kLeftButton);
     clickSkin(10, 10);  // 39 and 40 are taken: round to slot 2
     EXPECT_TRUE(slot(2).shown);
     EXPECT_EQ(editor.document().selected, 2);
@@ -134,18 +134,18 @@ TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
 TEST_F(EditorTest, ADraggedHotspotIsKeptInsideThePicture) {
     import(64, 232);  // picture control: 120..1140 across, 120..3660 down
     clickSkin(20, 20);
-    editor.hotspotPressed(1, kEditorLeft);
+    editor.hotspotPressed(1, kLeftButton);
     // The slot's centre follows the pointer; across an edge it is put 10 twips inside.
-    editor.hotspotMoved(1, kEditorLeft, -2000, 150);
+    editor.hotspotMoved(1, kLeftButton, -2000, 150);
     EXPECT_EQ(slot(1).left, 130);
-    editor.hotspotMoved(1, kEditorLeft, 5000, 150);
+    editor.hotspotMoved(1, kLeftButton, 5000, 150);
     EXPECT_EQ(slot(1).left, 1140 - 300 - 10);
-    editor.hotspotMoved(1, kEditorLeft, 150, -2000);
+    editor.hotspotMoved(1, kLeftButton, 150, -2000);
     EXPECT_EQ(slot(1).top, 130);
-    editor.hotspotMoved(1, kEditorLeft, 150, 9000);
+    editor.hotspotMoved(1, kLeftButton, 150, 9000);
     EXPECT_EQ(slot(1).top, 3660 - 300 - 10);
     const float left = slot(1).left;
-    editor.hotspotMoved(1, kEditorLeft | kEditorRight, 150, 150);  // not exactly the left button
+    editor.hotspotMoved(1, kLeftButton | kRightButton, 150, 150);  // not exactly the left button
     EXPECT_EQ(slot(1).left, left);
     EXPECT_EQ(editor.screen().hint, "Left-click to drag, right-click for more..");
 }
@@ -176,7 +176,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
     editor.pathEdited("/usr/bin/xterm");  // nothing clicked yet: no slot changes
     EXPECT_EQ(slot(1).tempPath, "");
     clickSkin(10, 60);
-    editor.hotspotPressed(1, kEditorLeft);
+    editor.hotspotPressed(1, kLeftButton);
     editor.pathEdited("/usr/bin/xterm");
     editor.tipEdited("Terminal");
     editor.quitClicked(true);
@@ -204,7 +204,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
 
     // A hotspot without a kind leaves the panel's kind as it was; its quit box is filled unchecked.
     editor.runCommand("mnulaunchurl");
-    editor.hotspotPressed(2, kEditorLeft);
+    editor.hotspotPressed(2, kLeftButton);
     EXPECT_EQ(editor.screen().pathCaption, "URL:");
     EXPECT_EQ(slot(2).temphotspottype, "");
     EXPECT_EQ(editor.screen().pathText, "");
@@ -223,7 +223,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
 TEST_F(EditorTest, ClearingKeepsTheSlotsSizesAndTexts) {
     import();
     clickSkin(10, 10);
-    editor.hotspotPressed(1, kEditorLeft);
+    editor.hotspotPressed(1, kLeftButton);
     editor.tipEdited("kept");
     editor.keyPressed(ArrowKey::left);
     editor.runCommand("mnuclear");
@@ -240,14 +240,14 @@ TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
     import(64, 232);
     for (int n = 0; n < 7; ++n) clickSkin(float(5 * n), float(5 * n));
     for (int n : {1, 2, 4, 5, 6}) {
-        editor.hotspotPressed(n, kEditorLeft);
+        editor.hotspotPressed(n, kLeftButton);
         editor.runCommand("mnuclearhotspot");
     }
-    editor.hotspotPressed(3, kEditorLeft);
+    editor.hotspotPressed(3, kLeftButton);
     editor.pathEdited("https://example.org");
     editor.runCommand("mnulaunchurl");
     editor.tipEdited("Three");
-    editor.hotspotPressed(7, kEditorLeft);
+    editor.hotspotPressed(7, kLeftButton);
     editor.runCommand("mnulaunchfile");
     editor.runCommand("mnulaunchfile");
     // A longer file of an earlier save keeps its extra sections under Save as.
@@ -321,7 +321,7 @@ TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
 TEST_F(EditorTest, WhatTheEditorSavesOpensAsItWasDrawn) {
     import(64, 232, "skins/face.bmp");
     clickSkin(10, 10);
-    editor.hotspotPressed(1, kEditorLeft);
+    editor.hotspotPressed(1, kLeftButton);
     editor.runCommand("mnulaunchdun");
     editor.pathEdited("Home network");
     saveAs("skins/round.qs");

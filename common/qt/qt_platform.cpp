@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
@@ -18,7 +20,6 @@
 #include <cstring>
 #include <map>
 #include <thread>
-#include <xcb/xcb.h>
 
 #undef signals  // GLib uses the word; Qt's keyword macro is not needed here
 #include <gio/gdesktopappinfo.h>
@@ -28,39 +29,39 @@
 namespace quorvanta {
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-std::string ToStdString(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
 QStringList FilterList(const std::vector<FileFilter>& filters) {
     QStringList list;
-    for (const FileFilter& filter : filters) list << ToQString(filter.description);
+    for (const FileFilter& filter : filters) list << FromLocal(filter.description);
     return list;
 }
 
-std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(nullptr, ToQString(request.title));
+std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request,
+                                              QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(nullptr, FromLocal(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = FilterList(request.filters);
     dialog.setNameFilters(filters);
-    if (request.filterIndex >= 0 && request.filterIndex < filters.size()) dialog.selectNameFilter(filters[request.filterIndex]);
-    if (!request.initialPath.empty()) dialog.selectFile(ToQString(request.initialPath));
+    if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex]);
+    if (!request.initialPath.empty()) dialog.selectFile(FromLocal(request.initialPath));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileDialogAnswer{ToStdString(dialog.selectedFiles().front()),
+    return FileDialogAnswer{ToLocal(dialog.selectedFiles().front()),
                             int(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
-void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAction*, std::string>& commands) {
+void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items,
+                  std::map<QAction*, std::string>& commands) {
     for (const MenuItem& item : items) {
         if (item.separator) {
             menu.addSeparator();
         } else if (!item.children.empty()) {
-            QMenu* sub = menu.addMenu(ToQString(item.caption));
+            QMenu* sub = menu.addMenu(FromLocal(item.caption));
             sub->setEnabled(item.enabled);
             AddMenuItems(*sub, item.children, commands);
         } else {
-            QAction* action = menu.addAction(ToQString(item.caption));
+            QAction* action = menu.addAction(FromLocal(item.caption));
             action->setCheckable(item.checkable || item.checked);
             action->setChecked(item.checked);
             action->setEnabled(item.enabled);
@@ -117,15 +118,42 @@ float TwipsPerPixelY() {
 }
 
 QString LaunchTargetPath(const std::string& path, const std::string& programFolder) {
-    QString target = ToQString(path);
+    QString target = FromLocal(path);
     if (target == "~" || target.startsWith("~/")) target.replace(0, 1, QDir::homePath());
-    if (QDir::isRelativePath(target)) target = QDir(ToQString(programFolder)).absoluteFilePath(target);
+    if (QDir::isRelativePath(target)) target = QDir(FromLocal(programFolder)).absoluteFilePath(target);
     return target;
+}
+
+QRect TwipsToPixels(float left, float top, float width, float height) {
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+}
+
+QString FromLocal(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
+
+std::string ToLocal(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+int ButtonCode(Qt::MouseButtons buttons) {
+    return (buttons.testFlag(Qt::LeftButton) ? kLeftButton : 0) |
+           (buttons.testFlag(Qt::RightButton) ? kRightButton : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->geometry().center() - window.rect().center());
+    }
 }
 
 QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)) {}
 
-std::string QtPlatform::programFolder() const { return ExecutableFolder(); }
+std::string QtPlatform::programFolder() const {
+    return ExecutableFolder();
+}
 
 ScreenMetrics QtPlatform::screenMetrics() const {
     ScreenMetrics metrics;
@@ -163,18 +191,18 @@ void QtPlatform::showFrame() {
 
 std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) {
     QImage image;
-    if (!image.load(ToQString(path)) || image.isNull()) return nullptr;
+    if (!image.load(FromLocal(path)) || image.isNull()) return nullptr;
     return std::make_shared<QtPicture>(std::move(image));
 }
 
 std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key) {
     QImage image;
-    if (!image.load(ToQString(bitmapPath)) || image.isNull()) return nullptr;
+    if (!image.load(FromLocal(bitmapPath)) || image.isNull()) return nullptr;
     return std::make_shared<QtRegion>(RegionWithoutColour(image, key));
 }
 
 void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(m_title), ToQString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -199,7 +227,7 @@ void QtPlatform::openFile(const std::string& path) {
     const QString target = LaunchTargetPath(path, programFolder());
     const QFileInfo info(target);
     if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(target, {}, ToQString(programFolder()));
+        QProcess::startDetached(target, {}, FromLocal(programFolder()));
         return;
     }
     if (info.isFile() && target.endsWith(".desktop")) {
@@ -214,7 +242,7 @@ void QtPlatform::openFile(const std::string& path) {
 }
 
 void QtPlatform::openUrl(const std::string& address) {
-    QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(address)));
+    QDesktopServices::openUrl(QUrl::fromUserInput(FromLocal(address)));
 }
 
 void QtPlatform::openFolder(const std::string& path) {
@@ -222,17 +250,17 @@ void QtPlatform::openFolder(const std::string& path) {
 }
 
 void QtPlatform::connectNetwork(const std::string& name) {
-    QProcess::startDetached("nmcli", {"connection", "up", "id", ToQString(name)});
+    QProcess::startDetached("nmcli", {"connection", "up", "id", FromLocal(name)});
 }
 
 bool QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
-    if (!QFileInfo::exists(ToQString(path))) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    if (!QFileInfo::exists(FromLocal(path))) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(FromLocal(path)));
 }
 
 void QtPlatform::startProgram(const std::string& path) {
-    QProcess::startDetached(ToQString(path), {}, ToQString(programFolder()));
+    QProcess::startDetached(FromLocal(path), {}, FromLocal(programFolder()));
 }
 
 void QtPlatform::endProgram() {

@@ -82,4 +82,17 @@ void KeepOffTaskbar(class QWidget& window);
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 
+// A place given in twips, in pixels of the primary screen.
+QRect TwipsToPixels(float left, float top, float width, float height);
+
+// Texts of the logic are in the system's local 8-bit encoding.
+QString FromLocal(const std::string& text);
+std::string ToLocal(const QString& text);
+
+// Qt's mouse buttons as the logic numbers them (kLeftButton, kRightButton, kMiddleButton).
+int ButtonCode(Qt::MouseButtons buttons);
+
+// Puts a top-level window in the middle of the primary screen.
+void CentreOnScreen(QWidget& window);
+
 }  // namespace quorvanta

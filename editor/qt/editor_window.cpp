@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "editor_constants.h"
@@ -14,13 +12,6 @@
 
 namespace quorvanta {
 namespace {
-
-int ButtonsOf(Qt::MouseButtons buttons) {
-    return (buttons.testFlag(Qt::LeftButton) ? kEditorLeft : 0) | (buttons.testFlag(Qt::RightButton) ? kEditorRight : 0) |
-           (buttons.testFlag(Qt::MiddleButton) ? kEditorMiddle : 0);
-}
-
-QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -61,10 +52,7 @@ AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    const float tx = editor.twipsPerPixelX(), ty = editor.twipsPerPixelY();
-    auto place = [&](float left, float top, float width, float height) {
-        return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
-    };
+    const auto place = TwipsToPixels;
     setFixedSize(place(0, 0, 4050, 2205).size());
     // Clicks anywhere close the box, so its children let them through to it.
     auto* logo = new QLabel(this);
@@ -113,15 +101,15 @@ void SkinPictureWidget::paintEvent(QPaintEvent*) {
 }
 
 void SkinPictureWidget::mousePressEvent(QMouseEvent* event) {
-    m_window.skinEvent(QEvent::MouseButtonPress, ButtonsOf(event->button()), event->position());
+    m_window.skinEvent(QEvent::MouseButtonPress, ButtonCode(event->button()), event->position());
 }
 
 void SkinPictureWidget::mouseMoveEvent(QMouseEvent* event) {
-    m_window.skinEvent(QEvent::MouseMove, ButtonsOf(event->buttons()), event->position());
+    m_window.skinEvent(QEvent::MouseMove, ButtonCode(event->buttons()), event->position());
 }
 
 void SkinPictureWidget::mouseReleaseEvent(QMouseEvent* event) {
-    m_window.skinEvent(QEvent::MouseButtonRelease, ButtonsOf(event->button()), event->position());
+    m_window.skinEvent(QEvent::MouseButtonRelease, ButtonCode(event->button()), event->position());
 }
 
 SlotWidget::SlotWidget(QWidget* parent, EditorWindow& window, int number)
@@ -140,11 +128,11 @@ void SlotWidget::paintEvent(QPaintEvent*) {
 }
 
 void SlotWidget::mousePressEvent(QMouseEvent* event) {
-    m_window.slotEvent(m_number, QEvent::MouseButtonPress, ButtonsOf(event->button()), event->position());
+    m_window.slotEvent(m_number, QEvent::MouseButtonPress, ButtonCode(event->button()), event->position());
 }
 
 void SlotWidget::mouseMoveEvent(QMouseEvent* event) {
-    m_window.slotEvent(m_number, QEvent::MouseMove, ButtonsOf(event->buttons()), event->position());
+    m_window.slotEvent(m_number, QEvent::MouseMove, ButtonCode(event->buttons()), event->position());
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -239,11 +227,11 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     }
     m_browse->raise();
     connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_editor.pathEdited(text.toLocal8Bit().toStdString());
+        m_editor.pathEdited(ToLocal(text));
         after();
     });
     connect(m_tip, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_editor.tipEdited(text.toLocal8Bit().toStdString());
+        m_editor.tipEdited(ToLocal(text));
         after();
     });
     connect(m_quit, &QCheckBox::clicked, this, [this](bool checked) {
@@ -260,8 +248,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
 EditorWindow::~EditorWindow() = default;
 
 QRect EditorWindow::place(float left, float top, float width, float height) const {
-    const float tx = m_editor.twipsPerPixelX(), ty = m_editor.twipsPerPixelY();
-    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+    return TwipsToPixels(left, top, width, height);
 }
 
 void EditorWindow::render() {
@@ -307,9 +294,7 @@ void EditorWindow::render() {
     if (screen.aboutShown && !m_about->isVisible()) {
         m_about->winId();
         KeepOffTaskbar(*m_about);
-        if (QScreen* display = QGuiApplication::primaryScreen()) {
-            m_about->move(display->geometry().center() - m_about->rect().center());
-        }
+        CentreOnScreen(*m_about);
         m_about->show();
     } else if (!screen.aboutShown && m_about->isVisible()) {
         m_about->hide();
@@ -361,7 +346,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
             m_editor.backgroundMoved(float(static_cast<QMouseEvent*>(event)->position().y()) * m_editor.twipsPerPixelY());
             after();
         } else if (event->type() == QEvent::MouseButtonPress) {
-            m_editor.backgroundPressed(ButtonsOf(static_cast<QMouseEvent*>(event)->button()));
+            m_editor.backgroundPressed(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
             after();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

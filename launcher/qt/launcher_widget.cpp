@@ -13,8 +13,6 @@
 namespace quorvanta {
 namespace {
 
-QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-
 // The hand: a filled shape, outlined in black where it meets the transparent background.
 bool HandFill(int x, int y) {
     const bool index = x >= 17 && x <= 19 && y >= 16 && y <= 26;
@@ -45,12 +43,6 @@ private:
 };
 
 }  // namespace
-
-int ButtonCode(Qt::MouseButtons buttons) {
-    return (buttons.testFlag(Qt::LeftButton) ? kLeftButton : 0) |
-           (buttons.testFlag(Qt::RightButton) ? kRightButton : 0) |
-           (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
-}
 
 QCursor HandCursor() {
     // In a cursor bitmap 1 is black; the mask says which pixels are drawn at all.
@@ -152,8 +144,6 @@ void LauncherWidget::showWindow() {
     m_shown = true;
     show();
 }
-
-void LauncherWidget::hideWindow() { hide(); }
 
 void LauncherWidget::closeWindow() { close(); }
 

@@ -24,7 +24,6 @@ public:
     void setPicture(std::shared_ptr<const Picture> picture) override;
     void SetWindowRgn(std::shared_ptr<const Region> region) override;
     void showWindow() override;
-    void hideWindow() override;
     void closeWindow() override;
     void showHotspot(int index, const HotspotArea& area) override;
     void takeHotspotPointer(int index) override;
@@ -57,7 +56,5 @@ private:
 // The pointing hand shown over hotspots.
 QCursor HandCursor();
 
-// A window's mouse buttons as the logic numbers them (left 1, right 2, middle 4).
-int ButtonCode(Qt::MouseButtons buttons);
 
 }  // namespace quorvanta

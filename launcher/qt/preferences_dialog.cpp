@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "launcher_constants.h"
@@ -15,13 +13,9 @@ namespace {
 
 const QColor kMarkColour(255, 192, 192);
 
-QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-
 // Design places are in twips.
 QRect Place(int left, int top, int width, int height) {
-    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    return QRect(qRound(float(left) / tx), qRound(float(top) / ty), qRound(float(width) / tx),
-                 qRound(float(height) / ty));
+    return TwipsToPixels(float(left), float(top), float(width), float(height));
 }
 
 // A check box the user turns on and off; only the program shows it grayed.
@@ -184,16 +178,14 @@ void PreferencesDialog::showDialog() {
         return;
     }
     KeepOffTaskbar(*this);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
     show();
 }
 
 void PreferencesDialog::hideDialog() { hide(); }
 
 std::string PreferencesDialog::text(PreferenceField which) const {
-    return field(which)->text().toLocal8Bit().toStdString();
+    return ToLocal(field(which)->text());
 }
 
 void PreferencesDialog::setText(PreferenceField which, const std::string& text) {

@@ -47,7 +47,6 @@ public:
     void setPicture(std::shared_ptr<const Picture> p) override { picture = std::move(p); }
     void SetWindowRgn(std::shared_ptr<const Region> r) override { region = std::move(r); }
     void showWindow() override { shown = true; }
-    void hideWindow() override { shown = false; }
     void closeWindow() override { closed = true; }
 
     // The topmost state after the last call, nullopt when none was made.
