@@ -7,27 +7,49 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS := profile skin_description old_skin
 
-.PHONY: all deps configure build test run install bench fuzz clean
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
+# The portable layout: one program folder with everything beside the executables.
+PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
+
+.PHONY: all deps configure build test run install deb screenshots bench fuzz clean
 
 all: build
 
 deps:
-	@sh scripts/install-deps.sh
+	@sh scripts/install-deps.sh test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CONFIGURE) -DBUILD_TESTING=ON >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
+	@$(COMPILE)
 
 install: build
-	@cmake --install $(BUILD) --prefix $(PROGRAM) >/dev/null
+	@$(PORTABLE)
 
 test: install
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: install
+# Only what building and running need: no test tools, no tests built.
+run:
+	@sh scripts/install-deps.sh run
+	@$(CONFIGURE) -DBUILD_TESTING=OFF >/dev/null
+	@$(COMPILE)
+	@$(PORTABLE)
 	@cd $(PROGRAM) && exec ./quorvanta
+
+# The Debian package of the installed layout, in $(BUILD)/package.
+deb:
+	@sh scripts/install-deps.sh deb
+	@$(CONFIGURE) -DBUILD_TESTING=OFF >/dev/null
+	@$(COMPILE)
+	@cd $(BUILD) && cpack >/dev/null
+	@ls $(BUILD)/package/*.deb
+
+# The README's pictures, taken from the installed programs on their own X server.
+screenshots: install
+	@/usr/bin/python3 scripts/screenshots.py $(PROGRAM) docs/screenshots
 
 # Figures, not pass/fail: storage costs, shape building, then start-up, memory and idle CPU of
 # the installed launcher on its own X server (QUORVANTA_IDLE_SECONDS shortens the idle part).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "numbers.h"
 #include "storage_constants.h"
@@ -42,18 +43,27 @@ private:
 }  // namespace
 
 std::string SettingsFilePath(const PlatformServices& platform) {
-    return platform.programFolder() + "/" + kSettingsFile;
+    return platform.layout().settingsFolder + "/" + kSettingsFile;
 }
 
-std::string SkinsFolderPath(const PlatformServices& platform) {
-    return platform.programFolder() + "/" + kSkinsFolder;
+std::string SkinFilePath(const PlatformServices& platform, const std::string& name) {
+    const std::vector<std::string> folders = platform.layout().skinsFolders;
+    for (const std::string& folder : folders) {
+        if (platform.fileExists(folder + "/" + name)) return folder + "/" + name;
+    }
+    return folders.front() + "/" + name;
 }
 
 std::string InstanceSectionName(int instance) { return kInstanceSectionPrefix + std::to_string(instance); }
 
 bool MakeINI(PlatformServices& platform) {
-    const std::string skins = SkinsFolderPath(platform) + "/";
-    if (platform.findFirstFile(skins + kSampleBitmap).empty() || platform.findFirstFile(skins + kSampleSkin).empty()) {
+    bool sampleFound = false;
+    for (const std::string& folder : platform.layout().skinsFolders) {
+        const std::string skins = folder + "/";
+        sampleFound = sampleFound || (!platform.findFirstFile(skins + kSampleBitmap).empty() &&
+                                      !platform.findFirstFile(skins + kSampleSkin).empty());
+    }
+    if (!sampleFound) {
         platform.messageBox(kMsgNoSampleSkin);
         platform.endProgram();
         return false;
@@ -171,7 +181,7 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
     } else {
         platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, std::to_string(*current + 1), path);
-        platform.startProgram(platform.programFolder() + "/" + kLauncherProgram);
+        platform.startProgram(platform.layout().launcherProgram);
     }
     return true;
 }

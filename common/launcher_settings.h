@@ -59,7 +59,9 @@ struct PreferenceTexts {
 };
 
 std::string SettingsFilePath(const PlatformServices& platform);
-std::string SkinsFolderPath(const PlatformServices& platform);
+// The skin description of that name in the first skins folder that holds it; in the first
+// folder when none does.
+std::string SkinFilePath(const PlatformServices& platform, const std::string& name);
 std::string InstanceSectionName(int instance);
 
 // Creates the settings file with the defaults, or, when the sample skin is missing, says so and

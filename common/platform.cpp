@@ -56,4 +56,20 @@ bool PlatformServices::fileExists(const std::string& path) const {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool PlatformServices::saveFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(FolderOf(path), ec);
+    return ReplaceFileAtomically(path, bytes);
+}
+
+bool PlatformServices::deleteFile(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+ProgramLayout PlatformServices::layout() const {
+    return ChooseLayout(programFolder(), userFolders());
+}
+
 }  // namespace quorvanta

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layout.h"
 #include "profile_store.h"
 
 namespace quorvanta {
@@ -92,6 +93,7 @@ struct FileDialogRequest {
     std::vector<FileFilter> filters;
     int filterIndex = 0;      // the filter preselected
     std::string initialPath;  // the file offered first
+    std::string folder;       // where the dialog starts when no file is offered
 };
 
 struct FileDialogAnswer {
@@ -123,6 +125,11 @@ public:
 
     // The folder that holds the running program, without a trailing separator.
     virtual std::string programFolder() const = 0;
+    // The user's configuration and data folders.
+    virtual UserFolders userFolders() const = 0;
+    // Where the settings, skins, manual and programs are (see layout.h), chosen from the program
+    // folder.
+    virtual ProgramLayout layout() const;
 
     // Profile read and write (see profile_store.h); a read of a missing file, section or key is "".
     virtual std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -138,6 +145,10 @@ public:
     // Directory listing (see files.h): the first normal file matching the pattern, or "".
     virtual std::string findFirstFile(const std::string& pathPattern) const;
     virtual bool fileExists(const std::string& path) const;
+    // Replaces the file in one step, making its folders first; false when it could not be written.
+    virtual bool saveFile(const std::string& path, const std::string& bytes);
+    // False when the file is still there afterwards.
+    virtual bool deleteFile(const std::string& path);
 
     virtual ScreenMetrics screenMetrics() const = 0;
     virtual PixelPoint cursorPos() const = 0;
@@ -168,8 +179,10 @@ public:
     virtual void connectNetwork(const std::string& name) = 0;
     // Opens a document with its default handler; false when it could not be opened.
     virtual bool openDocument(const std::string& path) = 0;
-    // Starts a program as a detached process with no arguments.
-    virtual void startProgram(const std::string& path) = 0;
+    // Opens a file in the user's default text editor, whatever its type; false when it could not.
+    virtual bool openInTextEditor(const std::string& path) = 0;
+    // Starts a program as a detached process; false when it could not be started.
+    virtual bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) = 0;
 
     // Ends the program at once: no further events run, its windows close. The logic returns
     // straight after calling it.

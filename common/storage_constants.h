@@ -7,10 +7,15 @@ namespace quorvanta {
 
 inline constexpr const char* kLauncherTitle = "Quorvanta";
 inline constexpr const char* kLauncherProgram = "quorvanta";
+// The editor's executable: Debian's own "editor" command must not be shadowed where the
+// programs are installed on the search path; a portable program folder is on no search path.
+inline constexpr const char* kPortableEditorProgram = "editor";
+inline constexpr const char* kInstalledEditorProgram = "quorvanta-editor";
 inline constexpr const char* kSettingsFile = "quorvanta.ini";
 inline constexpr const char* kSkinsFolder = "skins";
 inline constexpr const char* kSampleSkin = "sample.qs";
 inline constexpr const char* kSampleBitmap = "sample.bmp";
+inline constexpr const char* kManualFile = "readme.html";
 
 // Settings file: the shared section and the instance sections.
 inline constexpr const char* kOptionsSection = "Quorvanta Options";

@@ -5,6 +5,7 @@
 namespace quorvanta {
 
 inline constexpr const char* kEditorTitle = "Quorvanta Skin Editor";
+inline constexpr const char* kEditorDesktopName = "quorvanta-editor";
 inline constexpr const char* kEditorCaption = "Quorvanta Skin Editor (for Quorvanta 1.5)";
 inline constexpr int kSlotCount = 40;
 

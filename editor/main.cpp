@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform();
     QApplication app(argc, argv);
+    quorvanta::SetProgramIdentity(quorvanta::kEditorDesktopName);
     quorvanta::QtPlatform platform(quorvanta::kEditorTitle);
     quorvanta::SkinEditor editor(platform);
     quorvanta::EditorWindow window(editor);
@@ -15,5 +16,11 @@ int main(int argc, char** argv) {
     quorvanta::KeepOffTaskbar(window);
     quorvanta::CentreOnScreen(window);
     window.show();
+    // A skin description named on the command line (the launcher's "Edit in skin editor"),
+    // taken as the file name's bytes.
+    if (argc > 1) {
+        editor.openSkinFile(argv[1]);
+        window.render();
+    }
     return app.exec();
 }

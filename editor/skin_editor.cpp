@@ -9,6 +9,7 @@
 #include "files.h"
 #include "old_skin.h"
 #include "skin_description.h"
+#include "storage_constants.h"
 
 namespace quorvanta {
 namespace {
@@ -361,7 +362,7 @@ void SkinEditor::aboutClicked() {
 }
 
 void SkinEditor::Help() {
-    const std::string page = m_platform.programFolder() + "/docs/readme.html";
+    const std::string page = m_platform.layout().docsFolder + "/" + kManualFile;
     if (!m_platform.openDocument(page)) m_platform.messageBox(kMsgNoHelp);
 }
 
@@ -412,11 +413,12 @@ void SkinEditor::ImportOldSkin() {
 
 std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title,
                                                     std::vector<FileFilter> filters,
-                                                    std::string& lastChosen) {
+                                                    std::string& lastChosen, bool inSkinsFolder) {
     FileDialogRequest request;
     request.title = title;
     request.filters = std::move(filters);
     request.initialPath = lastChosen;
+    if (inSkinsFolder) request.folder = m_platform.layout().skinsFolders.front();
     std::optional<FileDialogAnswer> answer =
         save ? m_platform.saveFileDialog(request) : m_platform.openFileDialog(request);
     if (answer) lastChosen = answer->path;
@@ -452,15 +454,24 @@ void SkinEditor::ImportBmp() {
 
 void SkinEditor::Open() {
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kOpenTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_bmpDialogFile);
-    if (!answer) return;
-    m_doc.skinfile = answer->path;
-    EditorSkinRead read = ReadSkinForEditor(m_platform, answer->path);
-    const std::string bitmap = ResolveBitmapPath(answer->path, read.bmp_path);
+        askFile(false, kOpenTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_bmpDialogFile, true);
+    if (answer) openSkin(answer->path);
+}
+
+void SkinEditor::openSkinFile(const std::string& path) {
+    if (!m_screen.openEnabled) return;
+    m_bmpDialogFile = path;  // as if chosen in Open's dialog
+    openSkin(path);
+}
+
+void SkinEditor::openSkin(const std::string& path) {
+    m_doc.skinfile = path;
+    EditorSkinRead read = ReadSkinForEditor(m_platform, path);
+    const std::string bitmap = ResolveBitmapPath(path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
     if (!picture) {
         m_platform.messageBox(
-            "The skin " + answer->path + " cannot be opened: its picture " +
+            "The skin " + path + " cannot be opened: its picture " +
             (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") + ".");
         return;
     }
@@ -532,7 +543,7 @@ void SkinEditor::Save() {
 
 void SkinEditor::SaveAs() {
     std::optional<FileDialogAnswer> answer =
-        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile);
+        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true);
     if (!answer) return;
     m_doc.skinfile = answer->path;
     m_doc.bmppath = FileNameOf(m_doc.bmppath);

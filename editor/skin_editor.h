@@ -97,6 +97,9 @@ public:
     void quitClicked(bool checked);
     void browseClicked();
 
+    // Opens a skin description given at start-up, as Open does with the file chosen in its dialog.
+    void openSkinFile(const std::string& path);
+
     // Menu commands, by item name ("mnunew", "loadbmp", "mnuclearhotspot", …).
     void runCommand(const std::string& command);
     std::vector<MenuItem> skinMenu() const;
@@ -112,6 +115,7 @@ private:
     void New();
     void ImportBmp();
     void Open();
+    void openSkin(const std::string& path);
     void Save();
     void SaveAs();
     void ImportOldSkin();
@@ -129,8 +133,9 @@ private:
     void showTotal();
     HotspotSlot* target();
     bool writeDocument(const std::string& path, bool replaceWhole);
+    // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
-                                            std::string& lastChosen);
+                                            std::string& lastChosen, bool inSkinsFolder = false);
 
     PlatformServices& m_platform;
     EditorDocument m_doc;

@@ -23,6 +23,7 @@ inline constexpr const char* kMenuFloating = "Floating skin";
 inline constexpr const char* kMenuAlwaysOnTop = "Always on top";
 inline constexpr const char* kMenuSetup = "Setup..";
 inline constexpr const char* kMenuPreferences = "Preferences..";
+inline constexpr const char* kMenuStartAtLogin = "Start at login";
 inline constexpr const char* kMenuReload = "Reload skin";
 inline constexpr const char* kMenuAbout = "About..";
 inline constexpr const char* kMenuHelp = "Help..";
@@ -32,6 +33,17 @@ inline constexpr const char* kAboutText = "Quorvanta 2.0\n\nA skinnable desktop 
 
 inline constexpr const char* kMenuNotepadDefault = "Edit in notepad";
 inline constexpr const char* kMenuSkinEditorDefault = "Edit in skin editor";
+
+// What the desktop's menus and login start say of the launcher.
+inline constexpr const char* kDesktopComment = "Open programs, folders and web pages from a skinned launcher";
+
+// Failures of the Setup and Help commands; each names the file.
+inline constexpr const char* kMsgNoTextEditor = "Quorvanta could not open %FILE% in a text editor.";
+inline constexpr const char* kMsgNoSkinEditor = "Quorvanta could not start the skin editor %FILE%.";
+inline constexpr const char* kMsgNoManual = "Quorvanta could not open its manual %FILE%.";
+inline constexpr const char* kMsgAutostartNotWritten = "Quorvanta could not write %FILE%, so it will not start at login.";
+inline constexpr const char* kMsgAutostartNotRemoved = "Quorvanta could not remove %FILE%, so it still starts at login.";
+inline constexpr const char* kMsgReloadFailed = "Quorvanta kept the skin it shows, as it cannot be read again: ";
 
 // Why a skin cannot be shown; each follows "Quorvanta can't show the skin <file>: ".
 inline constexpr const char* kSkinProblemIntro = "Quorvanta can't show the skin ";

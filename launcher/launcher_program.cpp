@@ -1,6 +1,7 @@
 #include "launcher_program.h"
 
 #include "launcher_constants.h"
+#include "start_at_login.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -24,11 +25,16 @@ bool LauncherProgram::start() {
 }
 
 std::optional<std::string> LauncherProgram::rebuildWindow() {
+    return replaceWindow([](LauncherWindow& window) { return window.reload(); });
+}
+
+std::optional<std::string> LauncherProgram::replaceWindow(
+    const std::function<std::optional<std::string>(LauncherWindow& window)>& load) {
     std::unique_ptr<LauncherView> view;
     std::unique_ptr<LauncherWindow> window;
     const LauncherMenu before = m_menu;
     createWindow(view, window);
-    if (std::optional<std::string> failure = window->reload()) {
+    if (std::optional<std::string> failure = load(*window)) {
         m_menu = before;  // the captions and texts of the window that stays
         return failure;
     }
@@ -49,16 +55,17 @@ std::vector<MenuItem> LauncherProgram::menuItems() const {
                      MenuCheckEntry("mnualwaysontop", kMenuAlwaysOnTop, settings.skin_always_visible)};
     MenuItem setup = MenuEntry("mnuedit", kMenuSetup);
     setup.children = {MenuEntry("mnusetup", kMenuPreferences),
+                      MenuCheckEntry("mnustartatlogin", kMenuStartAtLogin, StartsAtLogin(m_platform)),
                       separator,
-                      MenuEntry("mnunotepad", m_menu.mnunotepad, false),
-                      MenuEntry("mnuskineditor", m_menu.mnuskineditor, false),
+                      MenuEntry("mnunotepad", m_menu.mnunotepad),
+                      MenuEntry("mnuskineditor", m_menu.mnuskineditor),
                       separator,
-                      MenuEntry("mnureload", kMenuReload, false)};
+                      MenuEntry("mnureload", kMenuReload)};
     return {dock,
             setup,
             separator,
             MenuEntry("mnuabout", kMenuAbout),
-            MenuEntry("mnuhelp", kMenuHelp, false),
+            MenuEntry("mnuhelp", kMenuHelp),
             separator,
             MenuEntry("mnuclose", kMenuQuit)};
 }
@@ -76,12 +83,46 @@ void LauncherProgram::runMenuCommand(const std::string& command) {
         m_window->toggleAlwaysOnTop();
     } else if (command == "mnusetup") {
         m_preferences.open();
+    } else if (command == "mnustartatlogin") {
+        toggleStartAtLogin();
+    } else if (command == "mnunotepad") {
+        const std::string& skin = m_window->skinFilePath();
+        if (!m_platform.openInTextEditor(skin)) reportFailure(kMsgNoTextEditor, skin);
+    } else if (command == "mnuskineditor") {
+        const std::string editor = m_platform.layout().editorProgram;
+        if (!m_platform.startProgram(editor, {m_window->skinFilePath()})) reportFailure(kMsgNoSkinEditor, editor);
+    } else if (command == "mnureload") {
+        reloadSkin();
     } else if (command == "mnuabout") {
         m_platform.messageBox(kAboutText);
+    } else if (command == "mnuhelp") {
+        const std::string manual = m_platform.layout().docsFolder + "/" + kManualFile;
+        if (!m_platform.openDocument(manual)) reportFailure(kMsgNoManual, manual);
     } else if (command == "mnuclose") {
         m_view->closeWindow();
         m_platform.endProgram();
     }
+}
+
+void LauncherProgram::reloadSkin() {
+    const LauncherWindow& previous = *m_window;
+    if (std::optional<std::string> failure =
+            replaceWindow([&previous](LauncherWindow& window) { return window.reloadSkin(previous); })) {
+        m_platform.messageBox(kMsgReloadFailed + *failure);
+    }
+}
+
+void LauncherProgram::toggleStartAtLogin() {
+    const bool start = !StartsAtLogin(m_platform);
+    if (!SetStartAtLogin(m_platform, start)) {
+        reportFailure(start ? kMsgAutostartNotWritten : kMsgAutostartNotRemoved, m_platform.layout().autostartFile);
+    }
+}
+
+void LauncherProgram::reportFailure(const char* message, const std::string& file) {
+    std::string text = message;
+    text.replace(text.find("%FILE%"), 6, file);
+    m_platform.messageBox(text);
 }
 
 }  // namespace quorvanta

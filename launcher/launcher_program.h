@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,14 @@ public:
 
 private:
     void createWindow(std::unique_ptr<LauncherView>& view, std::unique_ptr<LauncherWindow>& window);
+    // Builds a new window with load and puts it in the place of the old one; on failure the old
+    // one stays and the reason is returned.
+    std::optional<std::string> replaceWindow(
+        const std::function<std::optional<std::string>(LauncherWindow& window)>& load);
+    void reloadSkin();
+    void toggleStartAtLogin();
+    // Says why a command of the menu could not do its work; the launcher goes on.
+    void reportFailure(const char* message, const std::string& file);
 
     PlatformServices& m_platform;
     LauncherViewFactory& m_views;

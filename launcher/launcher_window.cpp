@@ -1,6 +1,7 @@
 #include "launcher_window.h"
 
 #include "actions.h"
+#include "files.h"
 #include "launcher_constants.h"
 #include "skin_description.h"
 #include "storage_constants.h"
@@ -38,6 +39,25 @@ bool LauncherWindow::runLoadStep() {
     // A release without a drag stores the recorded position; it starts where the window was placed.
     m_state.mainfrmLeft = std::to_string(m_settings.skin_x);
     m_state.mainfrmTop = std::to_string(m_settings.skin_y);
+    return showSkin();
+}
+
+std::optional<std::string> LauncherWindow::reloadSkin(const LauncherWindow& previous) {
+    m_rebuilding = true;
+    m_settings = previous.m_settings;
+    m_state.mainfrmLeft = previous.m_state.mainfrmLeft;
+    m_state.mainfrmTop = previous.m_state.mainfrmTop;
+    m_view.setTimerEnabled(m_settings.skin_dock);
+    const TwipRect place = previous.m_view.windowGeometry();
+    TwipRect rect = m_view.windowGeometry();
+    rect.left = place.left;
+    rect.top = place.top;
+    m_view.setWindowGeometry(rect);
+    if (showSkin()) return std::nullopt;
+    return m_failure;
+}
+
+bool LauncherWindow::showSkin() {
     if (!ReadSkin()) return false;
 
     const ScreenMetrics screen = m_platform.screenMetrics();
@@ -61,9 +81,9 @@ bool LauncherWindow::runLoadStep() {
 
 bool LauncherWindow::ReadSkin() {
     const std::string& name = m_settings.skin_path;
-    m_skinFilePath = SkinsFolderPath(m_platform) + "/" + name;
+    m_skinFilePath = SkinFilePath(m_platform, name);
     m_view.setCaption(std::string(kDesignCaption) + " (" + name + ")");
-    m_menu.mnunotepad = "Edit " + name + " in Notepad..";
+    m_menu.mnunotepad = "Edit " + name + " in text editor..";
     m_menu.mnuskineditor = "Edit " + name + " in skin editor..";
 
     LauncherSkinRead read = ReadSkinForLauncher(m_platform, m_skinFilePath);
@@ -76,7 +96,7 @@ bool LauncherWindow::ReadSkin() {
     }
     const SkinDescription& skin = read.skin;
     m_launcherBuild = skin.launcher_build;
-    m_bitmapPath = SkinsFolderPath(m_platform) + "/" + skin.bmp_path;
+    m_bitmapPath = FolderOf(m_skinFilePath) + "/" + skin.bmp_path;
     m_width = skin.bmp_width;
     m_height = skin.bmp_height;
 

@@ -74,6 +74,9 @@ public:
     bool load();
     // The load step of a rebuilt window: a failure ends nothing and is described instead.
     std::optional<std::string> reload();
+    // "Reload skin": takes over the settings and place of the window it replaces and reads only
+    // the skin again; a failure ends nothing and is described instead.
+    std::optional<std::string> reloadSkin(const LauncherWindow& previous);
 
     // Popup menu commands on this window.
     void setDocking(bool dockable);
@@ -89,11 +92,15 @@ public:
 
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }
+    // The skin description the window shows, where it was found.
+    const std::string& skinFilePath() const { return m_skinFilePath; }
     // Slot 0 is never used; slots 1 to 64 match the hotspots.
     const std::array<LaunchSlot, 65>& launchTable() const { return m_launchTable; }
 
 private:
     bool runLoadStep();
+    // The load step from the skin on: skin, size, picture, shape, topmost state, pointers.
+    bool showSkin();
     bool ReadSkin();
     bool showPicture();
     // Says why the skin cannot be shown, resets the start chain and ends the program; when

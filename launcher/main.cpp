@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform();
     QApplication app(argc, argv);
+    quorvanta::SetProgramIdentity(quorvanta::kLauncherProgram);
     // The skin window is rebuilt when preferences are saved; that must not end the program.
     app.setQuitOnLastWindowClosed(false);
 

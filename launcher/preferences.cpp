@@ -43,6 +43,7 @@ void Preferences::browse(PreferenceField box) {
     request.title = kBrowseTitle;
     request.filters = {{"Quorvanta skins (*.qs)", "*.qs"}, {"All files (*)", "*"}};
     request.filterIndex = m_filterIndex;
+    request.folder = m_platform.layout().skinsFolders.front();
     std::optional<FileDialogAnswer> answer = m_platform.openFileDialog(request);
     if (!answer) return;  // cancelled: the box keeps its text
     m_filterIndex = answer->filterIndex;
@@ -53,7 +54,11 @@ void Preferences::browse(PreferenceField box) {
 
 bool Preferences::skinNameExists(const std::string& name) const {
     // The listing matches without regard to case and with wildcards; the name must be the file's own.
-    return !name.empty() && m_platform.findFirstFile(SkinsFolderPath(m_platform) + "/" + name) == name;
+    if (name.empty()) return false;
+    for (const std::string& folder : m_platform.layout().skinsFolders) {
+        if (m_platform.findFirstFile(folder + "/" + name) == name) return true;
+    }
+    return false;
 }
 
 void Preferences::save() {
@@ -146,7 +151,7 @@ void Preferences::addInstance() {
         const bool isSkin = std::string(setting.key) == kKeySkinPath;
         m_platform.WritePrivateProfileString(section, setting.key, isSkin ? skin : setting.value, path);
     }
-    m_platform.startProgram(m_platform.programFolder() + "/" + kLauncherProgram);
+    m_platform.startProgram(m_platform.layout().launcherProgram);
     m_view.setText(PreferenceField::txtSkin2, "");
     m_view.hideDialog();
 }

@@ -6,6 +6,7 @@
 #include "launcher_constants.h"
 #include "launcher_program.h"
 #include "profile_store.h"
+#include "start_at_login.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -83,7 +84,7 @@ protected:
     LauncherProgram program{platform, factory, dialog};
 };
 
-TEST_F(ControlPanelTest, ThePopupMenuShowsTheTreeWithItsMarksAndDisabledItems) {
+TEST_F(ControlPanelTest, ThePopupMenuShowsTheTreeWithItsMarks) {
     start();
     std::vector<MenuItem> items = program.menuItems();
     ASSERT_EQ(items.size(), 7u);
@@ -96,18 +97,22 @@ TEST_F(ControlPanelTest, ThePopupMenuShowsTheTreeWithItsMarksAndDisabledItems) {
     EXPECT_EQ(items[0].children[3].caption, "Always on top");
     EXPECT_TRUE(items[0].children[3].checked);
     EXPECT_EQ(items[1].caption, "Setup..");
-    ASSERT_EQ(items[1].children.size(), 6u);
-    EXPECT_EQ(items[1].children[0].caption, "Preferences..");
-    EXPECT_EQ(items[1].children[2].caption, "Edit sample.qs in Notepad..");
-    EXPECT_FALSE(items[1].children[2].enabled);
-    EXPECT_EQ(items[1].children[3].caption, "Edit sample.qs in skin editor..");
-    EXPECT_FALSE(items[1].children[3].enabled);
-    EXPECT_EQ(items[1].children[5].caption, "Reload skin");
-    EXPECT_FALSE(items[1].children[5].enabled);
+    const std::vector<MenuItem>& setup = items[1].children;
+    ASSERT_EQ(setup.size(), 7u);
+    EXPECT_EQ(setup[0].caption, "Preferences..");
+    EXPECT_EQ(setup[1].caption, "Start at login");
+    EXPECT_TRUE(setup[1].checkable);
+    EXPECT_FALSE(setup[1].checked);
+    EXPECT_TRUE(setup[2].separator);
+    EXPECT_EQ(setup[3].caption, "Edit sample.qs in text editor..");
+    EXPECT_EQ(setup[4].caption, "Edit sample.qs in skin editor..");
+    EXPECT_TRUE(setup[5].separator);
+    EXPECT_EQ(setup[6].caption, "Reload skin");
+    for (const MenuItem& item : setup) EXPECT_TRUE(item.enabled) << item.caption;
     EXPECT_TRUE(items[2].separator);
     EXPECT_EQ(items[3].caption, "About..");
     EXPECT_EQ(items[4].caption, "Help..");
-    EXPECT_FALSE(items[4].enabled);
+    EXPECT_TRUE(items[4].enabled);
     EXPECT_EQ(items[6].caption, "Quit");
 
     // A right-button release on the face or a hotspot shows it; the chosen command runs.
@@ -266,7 +271,7 @@ TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndRestoresTheCount
     EXPECT_EQ(platform.endCount, 0);
     EXPECT_FALSE(factory.views[0]->closed);
     EXPECT_EQ(program.window().settings().skin_path, "sample.qs");
-    EXPECT_EQ(program.menu().mnunotepad, "Edit sample.qs in Notepad..");
+    EXPECT_EQ(program.menu().mnunotepad, "Edit sample.qs in text editor..");
     EXPECT_EQ(program.menu().texts.skinpath, "sample.qs");
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "3");
     EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
@@ -290,6 +295,7 @@ TEST_F(ControlPanelTest, BrowsingPutsTheFileNameInTheBoxAndRemembersTheFilter) {
     EXPECT_EQ(platform.dialogRequests[0].title, "Open skin..");
     EXPECT_EQ(platform.dialogRequests[0].filters.size(), 2u);
     EXPECT_EQ(platform.dialogRequests[0].filterIndex, 0);
+    EXPECT_EQ(platform.dialogRequests[0].folder, platform.path("skins").string());
 
     dialog.texts[F::txtSkin1] = "kept.qs";
     program.preferences().browse(F::txtSkin1);  // cancelled
@@ -328,6 +334,183 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "4");
     EXPECT_EQ(stored("Skin 4", kKeySkinPath), "sample.qs");
     EXPECT_EQ(stored("Skin 3", kKeySkinPath), "third.qs");
+}
+
+TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWhatFailed) {
+    start();
+    const std::string skin = platform.path("skins/sample.qs").string();
+    const std::string editor = platform.path("editor").string();
+    const std::string manual = platform.path("docs/readme.html").string();
+    struct Row {
+        const char* command;
+        Launch launch;
+        std::string failure;
+    };
+    const Row rows[] = {
+        {"mnunotepad", {Launch::Kind::textEditor, skin}, "Quorvanta could not open " + skin + " in a text editor."},
+        {"mnuskineditor", {Launch::Kind::program, editor, {skin}},
+         "Quorvanta could not start the skin editor " + editor + "."},
+        {"mnuhelp", {Launch::Kind::document, manual}, "Quorvanta could not open its manual " + manual + "."},
+    };
+    for (bool works : {true, false}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.command) + (works ? "" : ", failing"));
+            platform.launches.clear();
+            platform.messages.clear();
+            platform.launchesSucceed = platform.documentOpens = works;
+            program.runMenuCommand(row.command);
+            EXPECT_EQ(platform.launches, std::vector<Launch>{row.launch});
+            EXPECT_EQ(platform.messages, works ? std::vector<std::string>{} : std::vector<std::string>{row.failure});
+            EXPECT_EQ(platform.endCount, 0);
+            EXPECT_FALSE(view().closed);
+        }
+    }
+}
+
+TEST_F(ControlPanelTest, ReloadSkinReadsTheSkinAgainInPlaceOrKeepsTheWindowItCannotReplace) {
+    set("Skin 1", kKeySkinDock, "0");
+    start();
+    view().rect.left = 100 * 15;  // dragged elsewhere since the start
+    view().rect.top = 50 * 15;
+    const std::string settingsBefore = platform.readFile("quorvanta.ini");
+    platform.writeFile("skins/sample.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=20\nbmp_height=10\n"
+                       "[Hotspot 1]\nhotspot_left=2\nhotspot_top=3\nhotspot_width=4\nhotspot_height=5\n"
+                       "hotspot_path=/bin/true\nhotspot_tip=New\nhotspot_quit=0\nhotspot_type=file\n");
+    program.runMenuCommand("mnureload");
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_EQ(factory.views.size(), 2u);
+    EXPECT_TRUE(factory.views[0]->closed);
+    FakeLauncherView& reloaded = *factory.views[1];
+    EXPECT_TRUE(reloaded.shown);
+    EXPECT_EQ(reloaded.rect.left, 100 * 15);
+    EXPECT_EQ(reloaded.rect.top, 50 * 15);
+    EXPECT_EQ(reloaded.rect.width, 20 * 15);
+    EXPECT_EQ(reloaded.rect.height, 10 * 15);
+    EXPECT_EQ(reloaded.hotspots.at(1).tip, "New");
+    EXPECT_FALSE(reloaded.timerEnabled);  // still floating
+    EXPECT_EQ(program.window().launchTable()[1].hotspot_path, "/bin/true");
+    // Neither the settings nor the start chain are touched.
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), settingsBefore);
+    EXPECT_TRUE(platform.launches.empty());
+
+    platform.writeFile("skins/sample.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=gone.bmp\nbmp_width=20\nbmp_height=10\n");
+    program.runMenuCommand("mnureload");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].rfind("Quorvanta kept the skin it shows", 0), 0u);
+    EXPECT_NE(platform.messages[0].find("gone.bmp does not exist."), std::string::npos);
+    EXPECT_EQ(platform.endCount, 0);
+    EXPECT_FALSE(reloaded.closed);
+    EXPECT_EQ(&program.view(), &reloaded);
+    EXPECT_EQ(program.window().launchTable()[1].hotspot_path, "/bin/true");
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), settingsBefore);
+}
+
+TEST_F(ControlPanelTest, StartAtLoginWritesAndRemovesTheAutostartEntryAndItsMarkFollowsTheFile) {
+    start();
+    const std::filesystem::path entry = platform.folder / "config/autostart/quorvanta.desktop";
+    auto marked = [&] { return program.menuItems()[1].children[1].checked; };
+    program.runMenuCommand("mnustartatlogin");
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_EQ(platform.readFile("config/autostart/quorvanta.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Quorvanta\n"
+              "Comment=Open programs, folders and web pages from a skinned launcher\n"
+              "Exec=\"" + platform.programFolder() + "/quorvanta\"\nIcon=quorvanta\nTerminal=false\n");
+    EXPECT_TRUE(marked());
+    program.runMenuCommand("mnustartatlogin");
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(platform.messages.empty());
+
+    // An entry put there by other means shows as set, and goes.
+    platform.writeFile("config/autostart/quorvanta.desktop", "[Desktop Entry]\n");
+    EXPECT_TRUE(marked());
+    program.runMenuCommand("mnustartatlogin");
+    EXPECT_FALSE(std::filesystem::exists(entry));
+
+    // A folder that cannot be made: said, and nothing checked.
+    std::filesystem::remove_all(platform.folder / "config/autostart");
+    platform.writeFile("config/autostart", "not a folder");
+    program.runMenuCommand("mnustartatlogin");
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Quorvanta could not write " + entry.string() +
+                                                          ", so it will not start at login."});
+    EXPECT_FALSE(marked());
+}
+
+TEST(DesktopExec, AnyPathReadsBackAsOneArgument) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"/usr/bin/quorvanta", R"("/usr/bin/quorvanta")"},
+        {"/opt/my apps/q", R"("/opt/my apps/q")"},
+        {R"(/a"b)", R"("/a\\"b")"},
+        {"/a$HOME", R"("/a\\$HOME")"},
+        {"/a`b", R"("/a\\`b")"},
+        {R"(/a\b)", R"("/a\\\\b")"},
+        {"/100%/q", R"("/100%%/q")"},
+        {"/a\nb\tc", R"("/a\nb\tc")"},
+    };
+    for (auto [path, exec] : rows) EXPECT_EQ(DesktopExecArgument(path), exec) << path;
+}
+
+// The same program folder laid out as an installed tree: settings and new skins per user,
+// the rest found from the executables' folder.
+class InstalledLayoutTest : public ControlPanelTest {
+protected:
+    void SetUp() override {
+        platform.writeFile("skins/sample.qs",
+                           "[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=8\nbmp_height=8\n");
+        platform.writeBitmap("skins/sample.bmp", 8, 8);
+        platform.makeInstalled();
+        std::filesystem::create_directories(platform.folder / "config/quorvanta");
+        std::filesystem::create_directories(platform.folder / "data/quorvanta/skins");
+    }
+    std::string regionBitmap() {
+        return std::dynamic_pointer_cast<const testing::FakeRegion>(view().region)->bitmapPath;
+    }
+};
+
+TEST_F(InstalledLayoutTest, SettingsAreTheUsersAndTheUsersSkinsComeFirst) {
+    start();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgCreatingSettings});
+    EXPECT_EQ(SettingsFilePath(platform), platform.path("config/quorvanta/quorvanta.ini").string());
+    EXPECT_EQ(stored("Skin 1", kKeySkinPath), "sample.qs");
+    EXPECT_FALSE(std::filesystem::exists(platform.path("bin/quorvanta.ini")));
+    EXPECT_EQ(regionBitmap(), platform.path("share/quorvanta/skins/sample.bmp").string());
+
+    // A skin of the user's own, picture beside it, is accepted by the preferences and shown.
+    platform.writeFile("data/quorvanta/skins/mine.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=mine.bmp\nbmp_width=30\nbmp_height=20\n");
+    platform.writeBitmap("data/quorvanta/skins/mine.bmp", 30, 20);
+    platform.messages.clear();
+    fill({{F::txtSkin1, "mine.qs"}});
+    program.preferences().save();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(regionBitmap(), platform.path("data/quorvanta/skins/mine.bmp").string());
+
+    // The user's copy of an installed skin takes its place.
+    platform.writeFile("data/quorvanta/skins/sample.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=mine.bmp\nbmp_width=30\nbmp_height=20\n");
+    fill({{F::txtSkin1, "sample.qs"}});
+    program.preferences().save();
+    EXPECT_EQ(regionBitmap(), platform.path("data/quorvanta/skins/mine.bmp").string());
+    EXPECT_EQ(view().rect.width, 30 * 15);
+}
+
+TEST_F(InstalledLayoutTest, ProgramsAndTheManualAreFoundFromTheExecutablesFolder) {
+    start();
+    const std::string skin = platform.path("share/quorvanta/skins/sample.qs").string();
+    program.runMenuCommand("mnuskineditor");
+    program.runMenuCommand("mnuhelp");
+    dialog.texts[F::txtSkin2] = "sample.qs";
+    program.preferences().addInstance();
+    program.runMenuCommand("mnustartatlogin");
+    EXPECT_EQ(platform.launches,
+              (std::vector<Launch>{{Launch::Kind::program, platform.path("bin/quorvanta-editor").string(), {skin}},
+                                   {Launch::Kind::document, platform.path("share/doc/quorvanta/readme.html").string()},
+                                   {Launch::Kind::program, platform.path("bin/quorvanta").string()}}));
+    EXPECT_NE(platform.readFile("config/autostart/quorvanta.desktop").find(
+                  "\nExec=\"" + platform.path("bin/quorvanta").string() + "\"\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ public:
     explicit RecordingPlatform(std::string folder) : QtPlatform(kLauncherTitle), m_folder(std::move(folder)) {}
     std::string programFolder() const override { return m_folder; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
-    void startProgram(const std::string& path) override { started.push_back(path); }
+    bool startProgram(const std::string& path, const std::vector<std::string>& = {}) override {
+        started.push_back(path);
+        return true;
+    }
     void endProgram() override { ++endCount; }
 
     std::vector<std::string> messages;

@@ -45,7 +45,7 @@ TEST_F(LauncherLoadTest, FirstStartMakesTheSettingsAndShowsTheSkinWithItsHotspot
     ASSERT_TRUE(load());
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgCreatingSettings});
     EXPECT_EQ(view.caption, "Quorvanta 2.0 (sample.qs)");
-    EXPECT_EQ(menu.mnunotepad, "Edit sample.qs in Notepad..");
+    EXPECT_EQ(menu.mnunotepad, "Edit sample.qs in text editor..");
     EXPECT_EQ(menu.mnuskineditor, "Edit sample.qs in skin editor..");
     EXPECT_EQ(menu.texts.formlip, "6");
     // 204 x 104 in the file is a 200 x 100 window; at (634, 200) pixels.

@@ -1,11 +1,13 @@
 // The Qt platform's launches, on the offscreen platform: programs start directly in the program
-// folder, .desktop entries start what they describe, "~" is the home folder.
+// folder, .desktop entries start what they describe, "~" is the home folder; the layout follows
+// the program folder and the user's folders; documents open with the desktop's chosen handlers.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "qt_platform.h"
+#include "start_at_login.h"
 
 namespace quorvanta {
 
@@ -34,7 +36,101 @@ private:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
     }
 
+    // A desktop application, the default for a type, that writes the file it was given.
+    void registerHandler(const QString& name, const QString& type) {
+        const QString script = m_home.path() + "/" + name + ".sh";
+        writeScript(script, "echo \"$1\" > \"$0.out\"");
+        QDir(m_home.path()).mkpath("data/applications");
+        QFile entry(m_home.path() + "/data/applications/" + name + ".desktop");
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + script + " %f\nMimeType=" + type +
+                     ";\n").toLocal8Bit());
+        entry.close();
+        QFile list(m_home.path() + "/config/mimeapps.list");
+        QVERIFY(list.open(QIODevice::Append));
+        if (list.size() == 0) list.write("[Default Applications]\n");
+        list.write((type + "=" + name + ".desktop\n").toLocal8Bit());
+    }
+
+    QTemporaryDir m_home;  // the user's folders of every test
+
 private slots:
+    void initTestCase() {
+        // Before anything asks for them: GIO and QStandardPaths read these once.
+        QDir(m_home.path()).mkpath("config");
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
+        registerHandler("text-handler", "text/plain");
+        registerHandler("html-handler", "text/html");
+    }
+
+    void theLayoutFollowsTheProgramFolderAndMakesTheUsersFolders() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("bin");
+        const ProgramLayout installed = FolderPlatform((dir.path() + "/bin").toStdString()).layout();
+        QVERIFY(installed.installed);
+        QCOMPARE(QString::fromStdString(installed.settingsFolder), m_home.path() + "/config/quorvanta");
+        QCOMPARE(QString::fromStdString(installed.skinsFolders.front()), m_home.path() + "/data/quorvanta/skins");
+        QVERIFY(QFileInfo(m_home.path() + "/config/quorvanta").isDir());
+        QVERIFY(QFileInfo(m_home.path() + "/data/quorvanta/skins").isDir());
+        QCOMPARE(QString::fromStdString(installed.autostartFile), m_home.path() + "/config/autostart/quorvanta.desktop");
+
+        QDir(dir.path()).mkpath("skins");
+        const ProgramLayout portable = FolderPlatform(dir.path().toStdString()).layout();
+        QVERIFY(!portable.installed);
+        QCOMPARE(QString::fromStdString(portable.settingsFolder), dir.path());
+    }
+
+    void aSkinOpensInTheTextEditorWhateverTypeItsNameSuggests() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("skins");
+        QFile skin(dir.path() + "/skins/sample.qs");  // taken for a query language by its name
+        QVERIFY(skin.open(QIODevice::WriteOnly));
+        skin.write("[Init Skin]\n");
+        skin.close();
+        FolderPlatform platform(dir.path().toStdString());
+        QVERIFY(platform.openInTextEditor(skin.fileName().toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/text-handler.sh.out"), skin.fileName(), 10000);
+        QVERIFY(!platform.openInTextEditor((dir.path() + "/skins/missing.qs").toStdString()));
+    }
+
+    void theManualOpensWithTheDesktopsHandler() {
+        QTemporaryDir dir;
+        QFile manual(dir.path() + "/readme.html");
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("<html></html>\n");
+        manual.close();
+        FolderPlatform platform(dir.path().toStdString());
+        QVERIFY(platform.openDocument(manual.fileName().toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/html-handler.sh.out"), manual.fileName(), 10000);
+        QVERIFY(!platform.openDocument((dir.path() + "/gone.html").toStdString()));
+    }
+
+    void aProgramGetsEachArgumentAsOne() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("skins");
+        writeScript(dir.path() + "/args.sh", "printf '%s|%s' \"$1\" \"$2\" > \"$0.out\"");
+        FolderPlatform platform(dir.path().toStdString());
+        QVERIFY(platform.startProgram((dir.path() + "/args.sh").toStdString(), {"/a b/c.qs", "$HOME;x"}));
+        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/args.sh.out"), QString("/a b/c.qs|$HOME;x"), 10000);
+        QVERIFY(!platform.startProgram((dir.path() + "/missing").toStdString()));
+    }
+
+    void theLoginEntryStartsTheLauncherWhereverItLies() {
+        QTemporaryDir dir;
+        // (No "%" here: GLib checks that the program exists before it turns "%%" into "%".)
+        const QString folder = dir.path() + "/odd \"name\" $HOME `x` \\ 'q'";
+        QVERIFY(QDir().mkpath(folder));
+        writeScript(folder + "/quorvanta", "echo started > \"" + dir.path() + "/started\"");
+        QFile entry(dir.path() + "/quorvanta.desktop");
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(AutostartEntry((folder + "/quorvanta").toStdString()).c_str());
+        entry.close();
+        FolderPlatform platform(dir.path().toStdString());
+        platform.openFile(entry.fileName().toStdString());  // as a session starts it: through GIO
+        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/started"), QString("started"), 10000);
+    }
+
     void launchTargetsResolveHomeAndTheProgramFolder() {
         QCOMPARE(LaunchTargetPath("~", "/opt/q"), QDir::homePath());
         QCOMPARE(LaunchTargetPath("~/notes.txt", "/opt/q"), QDir::homePath() + "/notes.txt");
@@ -45,6 +141,7 @@ private slots:
 
     void aProgramStartsInTheProgramFolderFromARelativePath() {
         QTemporaryDir dir;
+        QDir(dir.path()).mkpath("skins");  // a portable program folder
         QDir(dir.path()).mkpath("tools");
         writeScript(dir.path() + "/tools/where.sh", "pwd > \"$0.out\"");
         FolderPlatform platform(dir.path().toStdString());

@@ -337,5 +337,45 @@ TEST_F(EditorTest, WhatTheEditorSavesOpensAsItWasDrawn) {
     EXPECT_EQ(reopened.tempquit, "0");
 }
 
+TEST_F(EditorTest, ASkinNamedAtStartOpensAsOpenWouldAndSaveWritesIt) {
+    platform.writeBitmap("skins/face.bmp", 64, 232);
+    platform.writeFile("skins/given.qs",
+                       "[Init Skin]\nlauncher_build=17\nbmp_path=face.bmp\n[Hotspot 1]\nhotspot_left=30\n"
+                       "hotspot_top=40\nhotspot_width=10\nhotspot_height=12\nhotspot_path=/bin/true\n");
+    const std::string path = platform.path("skins/given.qs").string();
+    editor.openSkinFile(path);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(editor.document().skinShown);
+    EXPECT_EQ(editor.screen().total, "1");
+    EXPECT_EQ(editor.document().skinfile, path);
+    EXPECT_EQ(menus(), (Menus{false, true, false, false, false}));
+    editor.runCommand("mnusave");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.readFile("skins/given.qs").rfind("[Init Skin]\r\nlauncher_build=17\r\n", 0), 0u);
+    // The Open dialog offers it afterwards, as a file chosen in it.
+    editor.runCommand("mnunew");
+    editor.runCommand("mnuopen");
+    ASSERT_EQ(platform.dialogRequests.size(), 1u);
+    EXPECT_EQ(platform.dialogRequests[0].initialPath, path);
+}
+
+TEST(EditorFolders, TheSkinDialogsStartInTheUsersSkinsFolder) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "portable");
+        FakePlatform platform;
+        if (installed) platform.makeInstalled();
+        const std::string skins = (platform.folder / (installed ? "data/quorvanta/skins" : "skins")).string();
+        SkinEditor editor(platform);
+        editor.runCommand("mnuopen");  // cancelled
+        platform.writeBitmap("art/face.bmp", 8, 8);
+        platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("art/face.bmp").string(), 0});
+        editor.runCommand("loadbmp");
+        editor.runCommand("mnusaveas");  // cancelled
+        ASSERT_EQ(platform.dialogRequests.size(), 3u);
+        EXPECT_EQ(platform.dialogRequests[0].folder, skins);  // Open..
+        EXPECT_EQ(platform.dialogRequests[2].folder, skins);  // Save as..
+    }
+}
+
 }  // namespace
 }  // namespace quorvanta

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
@@ -45,6 +47,7 @@ std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request,
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
+    if (!request.folder.empty()) dialog.setDirectory(FromLocal(request.folder));
     if (!request.initialPath.empty()) dialog.selectFile(FromLocal(request.initialPath));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FileDialogAnswer{ToLocal(dialog.selectedFiles().front()),
@@ -117,11 +120,19 @@ float TwipsPerPixelY() {
     return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
 }
 
-QString LaunchTargetPath(const std::string& path, const std::string& programFolder) {
+QString LaunchTargetPath(const std::string& path, const std::string& baseFolder) {
     QString target = FromLocal(path);
     if (target == "~" || target.startsWith("~/")) target.replace(0, 1, QDir::homePath());
-    if (QDir::isRelativePath(target)) target = QDir(FromLocal(programFolder)).absoluteFilePath(target);
+    if (QDir::isRelativePath(target)) target = QDir(FromLocal(baseFolder)).absoluteFilePath(target);
     return target;
+}
+
+void SetProgramIdentity(const char* desktopName) {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopName));
 }
 
 QRect TwipsToPixels(float left, float top, float width, float height) {
@@ -153,6 +164,23 @@ QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)) {}
 
 std::string QtPlatform::programFolder() const {
     return ExecutableFolder();
+}
+
+UserFolders QtPlatform::userFolders() const {
+    return {ToLocal(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+            ToLocal(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))};
+}
+
+ProgramLayout QtPlatform::layout() const {
+    if (!m_layout) {
+        m_layout = PlatformServices::layout();
+        if (m_layout->installed) {
+            // Writes and the file dialogs need these; a failure shows at the first write.
+            QDir().mkpath(FromLocal(m_layout->settingsFolder));
+            QDir().mkpath(FromLocal(m_layout->skinsFolders.front()));
+        }
+    }
+    return *m_layout;
 }
 
 ScreenMetrics QtPlatform::screenMetrics() const {
@@ -224,10 +252,11 @@ std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& it
 }
 
 void QtPlatform::openFile(const std::string& path) {
-    const QString target = LaunchTargetPath(path, programFolder());
+    const QString base = FromLocal(layout().baseFolder);
+    const QString target = LaunchTargetPath(path, layout().baseFolder);
     const QFileInfo info(target);
     if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(target, {}, FromLocal(programFolder()));
+        QProcess::startDetached(target, {}, base);
         return;
     }
     if (info.isFile() && target.endsWith(".desktop")) {
@@ -246,7 +275,7 @@ void QtPlatform::openUrl(const std::string& address) {
 }
 
 void QtPlatform::openFolder(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(LaunchTargetPath(path, programFolder())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(LaunchTargetPath(path, layout().baseFolder)));
 }
 
 void QtPlatform::connectNetwork(const std::string& name) {
@@ -255,12 +284,35 @@ void QtPlatform::connectNetwork(const std::string& name) {
 
 bool QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
-    if (!QFileInfo::exists(FromLocal(path))) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(FromLocal(path)));
+    if (!QFileInfo(FromLocal(path)).isFile()) return false;
+    // GIO asks the desktop's own choice of handler (mimeapps.list), with or without xdg-open.
+    GFile* file = g_file_new_for_path(path.c_str());
+    char* uri = g_file_get_uri(file);
+    const bool opened = g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+    g_free(uri);
+    g_object_unref(file);
+    return opened;
 }
 
-void QtPlatform::startProgram(const std::string& path) {
-    QProcess::startDetached(FromLocal(path), {}, FromLocal(programFolder()));
+bool QtPlatform::openInTextEditor(const std::string& path) {
+    if (!QFileInfo(FromLocal(path)).isFile()) return false;
+    // The handler of plain text, whatever type the file's name suggests (".qs" is taken for a
+    // query language).
+    GAppInfo* editor = g_app_info_get_default_for_type("text/plain", FALSE);
+    if (!editor) return false;
+    GFile* file = g_file_new_for_path(path.c_str());
+    GList* files = g_list_append(nullptr, file);
+    const bool opened = g_app_info_launch(editor, files, nullptr, nullptr);
+    g_list_free(files);
+    g_object_unref(file);
+    g_object_unref(editor);
+    return opened;
+}
+
+bool QtPlatform::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments) list << QFile::decodeName(argument.c_str());
+    return QProcess::startDetached(QFile::decodeName(path.c_str()), list, FromLocal(layout().baseFolder));
 }
 
 void QtPlatform::endProgram() {

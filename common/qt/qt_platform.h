@@ -42,6 +42,9 @@ public:
     explicit QtPlatform(std::string title);
 
     std::string programFolder() const override;
+    UserFolders userFolders() const override;
+    // Chosen once; an installed layout makes the user's settings and skins folders.
+    ProgramLayout layout() const override;
     ScreenMetrics screenMetrics() const override;
     PixelPoint cursorPos() const override;
     std::int64_t nowMicroseconds() const override;
@@ -58,7 +61,8 @@ public:
     void openFolder(const std::string& path) override;
     void connectNetwork(const std::string& name) override;
     bool openDocument(const std::string& path) override;
-    void startProgram(const std::string& path) override;
+    bool openInTextEditor(const std::string& path) override;
+    bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
     void endProgram() override;
 
     // True once endProgram ran; the program's main returns instead of entering its event loop.
@@ -67,11 +71,16 @@ public:
 private:
     std::string m_title;
     bool m_ended = false;
+    mutable std::optional<ProgramLayout> m_layout;
 };
 
+// The program's icon on all its windows, and the desktop entry (without ".desktop") that
+// desktops match its windows with.
+void SetProgramIdentity(const char* desktopName);
+
 // Where a launch target lies: a leading "~" stands for the home folder, and a relative path
-// is taken from the program folder, the launcher's working folder.
-QString LaunchTargetPath(const std::string& path, const std::string& programFolder);
+// is taken from the layout's base folder, the launcher's working folder.
+QString LaunchTargetPath(const std::string& path, const std::string& baseFolder);
 
 // Keeps a top-level window off the task bar and the pager. Qt has no flag for it; the state
 // must be on the native window before it is mapped (Qt merges its own states into it), so call

@@ -6,7 +6,7 @@ build=$1
 test_file=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/program" >/dev/null
+cmake --install "$build" --prefix "$work/program" --component portable >/dev/null
 export QUORVANTA_INSTALLED="$work/program"
 cd "$(dirname "$test_file")"
 # The system Python: the X library comes from Debian's package.

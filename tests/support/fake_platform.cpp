@@ -34,7 +34,15 @@ FakePlatform::FakePlatform() {
     std::string pattern = (fs::temp_directory_path() / "quorvanta-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     folder = pattern;
+    program = folder;
     fs::create_directories(folder / "skins");
+}
+
+void FakePlatform::makeInstalled() {
+    program = folder / "bin";
+    fs::create_directories(program);
+    fs::create_directories(folder / "share/quorvanta");
+    fs::rename(folder / "skins", folder / "share/quorvanta/skins");
 }
 
 FakePlatform::~FakePlatform() {

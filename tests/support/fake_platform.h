@@ -68,9 +68,10 @@ public:
 using FakeWindow = FakeWindowOf<PlatformWindow>;
 
 struct Launch {
-    enum class Kind { file, url, folder, network, document, program };
+    enum class Kind { file, url, folder, network, document, program, textEditor };
     Kind kind;
     std::string target;
+    std::vector<std::string> arguments = {};
     bool operator==(const Launch&) const = default;
 };
 
@@ -83,7 +84,9 @@ public:
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
 
-    std::string programFolder() const override { return folder.string(); }
+    std::string programFolder() const override { return program.string(); }
+    // The user's folders lie in the temporary folder too.
+    UserFolders userFolders() const override { return {(folder / "config").string(), (folder / "data").string()}; }
     ScreenMetrics screenMetrics() const override;
     PixelPoint cursorPos() const override;
     std::int64_t nowMicroseconds() const override { return clock; }
@@ -103,8 +106,19 @@ public:
     void openFolder(const std::string& path) override { launches.push_back({Launch::Kind::folder, path}); }
     void connectNetwork(const std::string& name) override { launches.push_back({Launch::Kind::network, name}); }
     bool openDocument(const std::string& path) override;
-    void startProgram(const std::string& path) override { launches.push_back({Launch::Kind::program, path}); }
+    bool openInTextEditor(const std::string& path) override {
+        launches.push_back({Launch::Kind::textEditor, path});
+        return launchesSucceed;
+    }
+    bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override {
+        launches.push_back({Launch::Kind::program, path, arguments});
+        return launchesSucceed;
+    }
     void endProgram() override { ++endCount; }
+
+    // Lays the temporary folder out as an installed tree: the programs in bin/, the skins in
+    // share/quorvanta/skins (moved there from the program folder), the manual in share/doc.
+    void makeInstalled();
 
     // Helpers for building a program folder.
     std::filesystem::path path(const std::string& relative) const { return folder / relative; }
@@ -114,6 +128,7 @@ public:
     void writeBitmap(const std::string& relative, int width, int height) const;
 
     std::filesystem::path folder;
+    std::filesystem::path program;  // the program folder: the temporary folder, or its bin/
     int screenWidthPixels = 1024;
     int screenHeightPixels = 768;
     float twipsPerPixelX = 15;
@@ -129,6 +144,7 @@ public:
     std::vector<Launch> launches;
     int endCount = 0;
     bool documentOpens = true;
+    bool launchesSucceed = true;  // what openInTextEditor and startProgram answer
     std::vector<FileDialogRequest> dialogRequests;
     std::deque<std::optional<FileDialogAnswer>> dialogAnswers;  // empty: the user cancels
     std::vector<std::vector<MenuItem>> menusShown;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform.h"
+
+namespace quorvanta {
+
+// Starting the launcher at login, as desktops do it (XDG autostart): a desktop entry in the
+// user's autostart folder that starts this launcher's executable.
+
+// Whether the entry is there.
+bool StartsAtLogin(const PlatformServices& platform);
+// Writes or removes the entry; false when that failed.
+bool SetStartAtLogin(PlatformServices& platform, bool start);
+
+// The entry's text for the given executable.
+std::string AutostartEntry(const std::string& program);
+// One argument of a desktop entry's Exec key, quoted so that any path reads back as itself.
+std::string DesktopExecArgument(const std::string& argument);
+
+}  // namespace quorvanta
