@@ -8,12 +8,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skinnable desktop launcher with its skin editor")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvanta shows a launcher window whose face is a picture, the skin; pixels of the key
-colour are cut out of its shape. Hotspots on the skin open programs, files, folders, web
-addresses and network connections. A docked launcher hides at a screen edge, leaving a lip of
-a few pixels, and slides out when the pointer comes near.
+    "Quorvanta shows a launcher window whose face is a picture, the skin;
+pixels of the key colour are cut out of its shape. Hotspots on the skin
+open programs, files, folders, web addresses and network connections.
+A docked launcher hides at a screen edge, leaving a lip of a few pixels,
+and slides out when the pointer comes near.
 .
-The skin editor places hotspots on a picture and writes the skin description.")
+The skin editor places hotspots on a picture and writes the skin
+description.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvanta developers <developers@quorvanta.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)

@@ -54,9 +54,9 @@ class ProgramCase(unittest.TestCase):
         wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
         shutil.rmtree(self.base, ignore_errors=True)
 
-    def run_program(self, name="quorvanta"):
+    def run_program(self, name="quorvanta", env=None):
         # Started from another folder: the program must find its files beside itself.
-        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=self.x.env,
+        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=env or self.x.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the programs from a build tree into a fresh program folder and runs one end-to-end
-# test file against it on its own X server. Usage: run_e2e.sh BUILD_DIR TEST_FILE
+# Installs the programs from a build tree into a fresh portable program folder and runs one
+# end-to-end test file against it on its own X server; tests of the installed layout install
+# from the build tree themselves. Usage: run_e2e.sh BUILD_DIR TEST_FILE
 set -eu
 build=$1
 test_file=$2
@@ -8,6 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/program" --component portable >/dev/null
 export QUORVANTA_INSTALLED="$work/program"
+export QUORVANTA_BUILD="$build"
 cd "$(dirname "$test_file")"
 # The system Python: the X library comes from Debian's package.
 exec /usr/bin/python3 "$(basename "$test_file")"
