@@ -465,7 +465,8 @@ protected:
         std::filesystem::create_directories(platform.folder / "data/quorvanta/skins");
     }
     std::string regionBitmap() {
-        return std::dynamic_pointer_cast<const testing::FakeRegion>(view().region)->bitmapPath;
+        auto region = std::dynamic_pointer_cast<const testing::FakeRegion>(view().region);
+        return region ? region->bitmapPath : std::string();
     }
 };
 
