@@ -2,7 +2,9 @@
 // folder, .desktop entries start what they describe, "~" is the home folder; the layout follows
 // the program folder and the user's folders; documents open with the desktop's chosen handlers.
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -129,6 +131,18 @@ private slots:
         FolderPlatform platform(dir.path().toStdString());
         platform.openFile(entry.fileName().toStdString());  // as a session starts it: through GIO
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/started"), QString("started"), 10000);
+    }
+
+    void everyWindowCarriesTheProgramsIcon() {
+        SetProgramIdentity("quorvanta");
+        const QIcon icon = QApplication::windowIcon();
+        for (int size : {16, 32, 48, 256}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.width(), size);
+            QVERIFY(image.pixelColor(size / 2, size / 2).alpha() == 255);  // drawn, not an empty pixmap
+            QVERIFY(image.pixelColor(0, 0).alpha() < 255);                  // with its rounded corners
+        }
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("quorvanta"));
     }
 
     void launchTargetsResolveHomeAndTheProgramFolder() {
