@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "text.h"
@@ -41,6 +42,28 @@ void SyncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The folders this process holds locks on; all of it belongs to the thread holding g_turns.
+struct HeldFolder {
+    unsigned long long device;
+    unsigned long long inode;
+    int fd;
+    int depth;
+};
+std::recursive_mutex g_turns;
+std::vector<HeldFolder> g_held;
+
+HeldFolder* FindHeld(unsigned long long device, unsigned long long inode) {
+    for (HeldFolder& held : g_held) {
+        if (held.device == device && held.inode == inode) return &held;
+    }
+    return nullptr;
+}
+
+void LockWaiting(int fd, int operation) {
+    while (::flock(fd, operation) != 0 && errno == EINTR) {
+    }
 }
 
 }  // namespace
@@ -101,14 +124,36 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 FolderLock::FolderLock(const std::string& folder) {
-    m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd < 0) return;  // nothing to serialise against; the write itself will report the failure
-    while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+    g_turns.lock();
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the write itself will report the failure
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
     }
+    m_device = static_cast<unsigned long long>(st.st_dev);
+    m_inode = static_cast<unsigned long long>(st.st_ino);
+    m_holds = true;
+    // Another flock on a second descriptor of the folder would wait for this process's own lock.
+    if (HeldFolder* held = FindHeld(m_device, m_inode)) {
+        ::close(fd);
+        ++held->depth;
+        return;
+    }
+    LockWaiting(fd, LOCK_EX);
+    g_held.push_back({m_device, m_inode, fd, 1});
 }
 
 FolderLock::~FolderLock() {
-    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+    if (m_holds) {
+        HeldFolder* held = FindHeld(m_device, m_inode);
+        if (held && --held->depth == 0) {
+            ::close(held->fd);  // closing releases the lock
+            g_held.erase(g_held.begin() + (held - g_held.data()));
+        }
+    }
+    g_turns.unlock();
 }
 
 std::string FolderOf(const std::string& path) {

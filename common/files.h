@@ -15,6 +15,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // Holds an exclusive lock on a folder for as long as it lives; processes that lock the same
 // folder take turns. Locking a folder rather than the file survives the file being replaced.
+// Within a process the lock is re-entrant: a lock on a folder whose lock the process already
+// holds goes through at once, so that a sequence of writes can be held together while each write
+// locks too. Threads of the process take turns.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder);
@@ -23,7 +26,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int m_fd = -1;
+    bool m_holds = false;  // false when the folder could not be opened: nothing to serialise against
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
 };
 
 // The folder part of path ("." when it has none).

@@ -1,5 +1,6 @@
 #include "preferences.h"
 
+#include "files.h"
 #include "launcher_constants.h"
 #include "numbers.h"
 #include "storage_constants.h"
@@ -92,6 +93,10 @@ void Preferences::save() {
     }
 
     const std::string path = SettingsFilePath(m_platform);
+    // The whole sequence under one lock: while the counters hold this instance's number, another
+    // instance's save would take this instance's section for its own, and restore the count it
+    // read in that state.
+    std::optional<FolderLock> lock(std::in_place, FolderOf(path));
     const std::string total = m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path);
     const std::string current = m_platform.GetPrivateProfileString(kOptionsSection, kKeyCurrentInstance, path);
     const std::string instance = std::to_string(m_host.currentInstance());
@@ -117,6 +122,7 @@ void Preferences::save() {
     m_platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, total, path);
     // After a failed rebuild the counter goes back to what it was, so the next start still runs the chain.
     m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, failure ? current : "1", path);
+    lock.reset();  // no message box while other instances wait for the lock
     if (failure) m_platform.messageBox(kMsgRebuildFailed + *failure);
 }
 
@@ -138,8 +144,10 @@ void Preferences::addInstance() {
         m_platform.messageBox(kMsgSkinNotFoundStart + skin + kMsgSkinNotFoundEnd);
         return;
     }
-    // One past the last instance, so that adding from an earlier instance overwrites none.
+    // One past the last instance, so that adding from an earlier instance overwrites none; locked
+    // from reading the count to writing the new section, so that two adds cannot take one number.
     const std::string path = SettingsFilePath(m_platform);
+    const FolderLock lock(FolderOf(path));
     const std::int16_t stored =
         ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
     const int number = std::max(m_host.currentInstance(), int(stored)) + 1;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -283,6 +285,66 @@ TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndRestoresTheCount
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("skin_tolerence_in"), std::string::npos);
     EXPECT_EQ(platform.endCount, 0);
+}
+
+TEST_F(ControlPanelTest, InstancesSavingAtOnceEachKeepTheirOwnSection) {
+    // Three instances of one chain, each in a process of its own, press "Save changes" at the same
+    // moment; a large file makes every write slow enough for the saves to overlap.
+    platform.writeFile("quorvanta.ini", platform.readFile("quorvanta.ini") + "; " + std::string(1 << 20, 'x') + "\r\n");
+    const char* skins[] = {"one.qs", "two.qs", "three.qs"};
+    set(kOptionsSection, kKeyTotalSkins, "3");
+    for (int n = 1; n <= 3; ++n) {
+        platform.writeFile(std::string("skins/") + skins[n - 1],
+                           "[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=8\nbmp_height=8\n");
+        set(InstanceSectionName(n), kKeySkinPath, "sample.qs");
+        for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+            if (std::string(setting.key) != kKeySkinPath) set(InstanceSectionName(n), setting.key, setting.value);
+        }
+    }
+    std::vector<std::unique_ptr<FakePreferencesView>> dialogs;
+    std::vector<std::unique_ptr<LauncherProgram>> instances;
+    for (int n = 1; n <= 3; ++n) {  // the start chain, one instance after the other
+        dialogs.push_back(std::make_unique<FakePreferencesView>());
+        instances.push_back(std::make_unique<LauncherProgram>(platform, factory, *dialogs.back()));
+        ASSERT_TRUE(instances.back()->start());
+        ASSERT_EQ(instances.back()->currentInstance(), n);
+    }
+    ASSERT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
+
+    for (int round = 0; round < 3; ++round) {
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (int n = 1; n <= 3; ++n) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char byte;
+                (void)::read(go[0], &byte, 1);  // returns once the parent closes its end
+                LauncherProgram& instance = *instances[std::size_t(n - 1)];
+                instance.preferences().open();
+                dialogs[std::size_t(n - 1)]->setText(F::txtSkin1, skins[(n + round) % 3]);
+                instance.preferences().save();
+                // The rebuilt window must have read this instance's own section.
+                ::_exit(instance.window().settings().SkinDock == InstanceSectionName(n) ? 0 : 1);
+            }
+            children.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (pid_t pid : children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "round " << round << ": an instance rebuilt its window from another instance's section";
+        }
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(stored(InstanceSectionName(n), kKeySkinPath), skins[(n + round) % 3]) << "round " << round;
+        }
+        EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "3") << "round " << round;
+        EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1") << "round " << round;
+    }
 }
 
 TEST_F(ControlPanelTest, BrowsingPutsTheFileNameInTheBoxAndRemembersTheFilter) {
