@@ -18,10 +18,11 @@ namespace fs = std::filesystem;
 namespace quorvanta {
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
+// Writes bytes at offset, going on after short writes.
+bool WriteAllAt(int fd, const std::string& bytes, std::size_t offset) {
+    std::size_t done = offset;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -29,6 +30,18 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::optional<std::string> ReadAll(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 mode_t NewFileMode() {
@@ -44,12 +57,57 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The temporary files of name are "." + name + "." + six letters or digits (mkstemp's pattern).
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(entry.end() - 6, entry.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Called under the folder's exclusive lock: every writer makes its temporary under that lock and
+// removes or renames it before letting go, so one found now belongs to a writer that was killed.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!IsTemporaryOf(it->path().filename().string(), name) || !it->is_regular_file(typeEc)) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Rewrites an existing file in place, from the first byte that changes; on a failure midway the
+// old bytes are put back, which fit in the space the file had.
+bool RewriteInPlace(const std::string& target, const std::string& bytes) {
+    int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::optional<std::string> old;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) old = ReadAll(fd);
+    if (!old) {
+        ::close(fd);
+        return false;
+    }
+    std::size_t same = 0;
+    while (same < bytes.size() && same < old->size() && bytes[same] == (*old)[same]) ++same;
+    bool ok = WriteAllAt(fd, bytes, same) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(fd) == 0;
+    if (!ok) {
+        WriteAllAt(fd, *old, same);
+        if (::ftruncate(fd, static_cast<off_t>(old->size())) == 0) ::fsync(fd);
+    }
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
 // The folders this process holds locks on; all of it belongs to the thread holding g_turns.
 struct HeldFolder {
     unsigned long long device;
     unsigned long long inode;
     int fd;
     int depth;
+    bool exclusive;
 };
 std::recursive_mutex g_turns;
 std::vector<HeldFolder> g_held;
@@ -96,7 +154,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
     std::string target = path;
     std::error_code ec;
     if (fs::is_symlink(target, ec)) {
@@ -106,13 +164,19 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     }
     const std::string folder = FolderOf(target);
     const std::string name = fs::path(target).filename().string();
-    std::string temp = folder + "/." + name + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    FolderLock lock(folder);
 
     struct stat old {};
-    mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : NewFileMode();
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;
+    RemoveStaleTemporaries(folder, name);
+
+    std::string temp = folder + "/." + name + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return exists && RewriteInPlace(target, bytes);  // a folder we may not add files to
+
+    const mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
+    bool ok = WriteAllAt(fd, bytes, 0) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -123,7 +187,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& folder, LockKind kind) {
     g_turns.lock();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the write itself will report the failure
@@ -138,11 +202,15 @@ FolderLock::FolderLock(const std::string& folder) {
     // Another flock on a second descriptor of the folder would wait for this process's own lock.
     if (HeldFolder* held = FindHeld(m_device, m_inode)) {
         ::close(fd);
+        if (kind == LockKind::exclusive && !held->exclusive) {
+            LockWaiting(held->fd, LOCK_EX);
+            held->exclusive = true;
+        }
         ++held->depth;
         return;
     }
-    LockWaiting(fd, LOCK_EX);
-    g_held.push_back({m_device, m_inode, fd, 1});
+    LockWaiting(fd, kind == LockKind::exclusive ? LOCK_EX : LOCK_SH);
+    g_held.push_back({m_device, m_inode, fd, 1, kind == LockKind::exclusive});
 }
 
 FolderLock::~FolderLock() {

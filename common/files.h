@@ -8,19 +8,27 @@ namespace quorvanta {
 // The whole content of a regular file; nullopt when it is missing or unreadable.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// Replaces the file at path with bytes in one step: written to a temporary file in the same
-// folder, flushed to disk, then renamed over it. A symbolic link is followed, so the link stays.
-// An existing file keeps its permissions. Returns false when nothing could be written.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+// Gives the file at path exactly the content bytes, under the exclusive lock of its folder
+// (FolderLock). The file is replaced in one step where its folder allows it: written to a
+// temporary file beside it, flushed to disk, then renamed over it; temporaries of the same file
+// that a killed writer left behind are removed first. Where no file can be made in the folder,
+// an existing file is rewritten in place, and given back its old content if that fails midway;
+// readers that take the folder's shared lock see either version whole. A symbolic link is
+// followed, so the link stays. An existing file keeps its permissions. Returns false when nothing
+// was written.
+bool ReplaceFileContent(const std::string& path, const std::string& bytes);
 
-// Holds an exclusive lock on a folder for as long as it lives; processes that lock the same
-// folder take turns. Locking a folder rather than the file survives the file being replaced.
-// Within a process the lock is re-entrant: a lock on a folder whose lock the process already
-// holds goes through at once, so that a sequence of writes can be held together while each write
-// locks too. Threads of the process take turns.
+enum class LockKind { shared, exclusive };
+
+// Holds a lock on a folder for as long as it lives. An exclusive lock waits for every other
+// holder, a shared one for exclusive holders only; locking a folder rather than a file survives
+// the file being replaced. Within a process the lock is re-entrant: a lock on a folder whose lock
+// the process already holds goes through at once (an exclusive one inside a shared one makes it
+// exclusive), so that a sequence of writes can be held together while each write locks too.
+// Threads of the process take turns.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder);
+    explicit FolderLock(const std::string& folder, LockKind kind = LockKind::exclusive);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -39,7 +39,7 @@ bool PlatformServices::WritePrivateProfileString(const std::string& section, con
 }
 
 ProfileText PlatformServices::readProfileFile(const std::string& path) const {
-    return ProfileText(ReadFileBytes(path).value_or(std::string()));
+    return ProfileText(ReadProfileBytes(path).value_or(std::string()));
 }
 
 bool PlatformServices::editProfileFile(const std::string& path, bool startEmpty,
@@ -59,7 +59,7 @@ bool PlatformServices::fileExists(const std::string& path) const {
 bool PlatformServices::saveFile(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(path), ec);
-    return ReplaceFileAtomically(path, bytes);
+    return ReplaceFileContent(path, bytes);
 }
 
 bool PlatformServices::deleteFile(const std::string& path) {

@@ -171,8 +171,14 @@ void ProfileText::write(std::string_view section, std::string_view key, std::str
     m_bytes += eol;
 }
 
+std::optional<std::string> ReadProfileBytes(const std::string& path) {
+    // A file rewritten in place changes under the writer's exclusive lock; this waits for it.
+    FolderLock lock(FolderOf(path), LockKind::shared);
+    return ReadFileBytes(path);
+}
+
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
+    std::optional<std::string> bytes = ReadProfileBytes(path);
     if (!bytes) return {};
     // One read: scanning up to the section beats indexing every header first.
     Location where = Locate(*bytes, section, key);
@@ -194,7 +200,7 @@ bool EditProfileFile(const std::string& path, bool startEmpty, const std::functi
     ProfileText text(startEmpty || !current ? std::string() : *current);
     edit(text);
     if (current && text.bytes() == *current) return true;
-    return ReplaceFileAtomically(path, text.bytes());
+    return ReplaceFileContent(path, text.bytes());
 }
 
 }  // namespace quorvanta

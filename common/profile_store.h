@@ -41,12 +41,18 @@ private:
     mutable bool m_indexed = false;
 };
 
+// The bytes of the profile file at path, read under its folder's shared lock (see FolderLock), so
+// that a write in place is seen either not at all or whole; nullopt when missing or unreadable.
+std::optional<std::string> ReadProfileBytes(const std::string& path);
+
 // The value of section/key in the file at path; "" when the file, the section or the key is missing.
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key);
 
-// Writes one key. The file is replaced in one step (written beside it, then renamed) and the
-// read-modify-write is serialised with other processes, so concurrent writers lose nothing and
-// a crash leaves either the old or the new file. Returns false when the file could not be written.
+// Writes one key. The file is replaced in one step (written beside it, then renamed; in place
+// where its folder takes no new file, see ReplaceFileContent) and the read-modify-write is
+// serialised with other processes, so concurrent writers lose nothing and a crash while the file
+// is replaced leaves either the old or the new file. Returns false when the file could not be
+// written: it is there but unreadable, or the folder refuses it.
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "files.h"
 #include "profile_store.h"
+#include "unwritable_folder.h"
 
 namespace quorvanta {
 namespace {
@@ -81,6 +84,15 @@ protected:
         return st.st_ino;
     }
 
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path m_folder;
     std::string m_path;
 };
@@ -129,6 +141,37 @@ TEST_F(ProfileFileTest, SomethingThatCannotBeReadIsNeitherWaitedForNorReplaced) 
     EXPECT_EQ(ReadProfileString(m_path, "S", "a"), "");
     EXPECT_FALSE(WriteProfileString(m_path, "S", "b", "2"));
     EXPECT_TRUE(fs::is_fifo(m_path));
+}
+
+TEST_F(ProfileFileTest, AWriteRemovesTheTemporariesOfItsOwnFileThatAKilledWriterLeft) {
+    put("[S]\r\na=1\r\n");
+    const std::vector<std::string> others = {".other.ini.Ab12Cd", ".settings.ini.Ab12C", ".settings.ini.Ab12Cd.x",
+                                             "settings.ini.Ab12Cd"};
+    for (const std::string& name : others) std::ofstream(m_folder / name) << "x";
+    std::ofstream(m_folder / ".settings.ini.Ab12Cd") << "[S]\r\na=";  // cut short by the kill
+    std::ofstream(m_folder / ".settings.ini.zZ9900") << "";
+    EXPECT_TRUE(WriteProfileString(m_path, "S", "a", "2"));
+    std::vector<std::string> expected = others;
+    expected.push_back("settings.ini");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+}
+
+TEST_F(ProfileFileTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    put("[S]\r\na=1\r\nlong=" + std::string(100, 'x') + "\r\n");
+    ::chmod(m_path.c_str(), 0664);
+    const ino_t before = inode();
+    testing::UnwritableFolder folder(m_folder, m_path);
+    ASSERT_TRUE(folder.ready());
+    // Longer, then shorter: no byte of an earlier version may stay behind.
+    EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] {
+                  return WriteProfileString(m_path, "S", "b", "2") && WriteProfileString(m_path, "S", "long", "y") ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFileBytes(m_path), "[S]\r\na=1\r\nlong=y\r\nb=2\r\n");
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(fs::status(m_path).permissions() & fs::perms::all, fs::perms(0664));
+    EXPECT_EQ(entries(), std::vector<std::string>{"settings.ini"});
 }
 
 TEST_F(ProfileFileTest, ReadingAFolderOrAMissingFileGivesTheDefault) {

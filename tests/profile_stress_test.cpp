@@ -1,20 +1,83 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "files.h"
 #include "profile_store.h"
+#include "unwritable_folder.h"
 
 namespace quorvanta {
 namespace {
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Runs body in a child process, as the writer of an UnwritableFolder when asWriter; its exit code
+// is its result.
+pid_t Spawn(const std::function<int()>& body, bool asWriter = false) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (asWriter && !testing::UnwritableFolder::BecomeWriter()) ::_exit(255);
+        ::_exit(body());
+    }
+    return pid;
+}
+
+// The exit code of a child, or -1 when it did not end normally.
+int ExitCode(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void Kill(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// Whether the process has a temporary file of the named file open, that is, is inside a write.
+bool HasTemporaryOpen(pid_t pid, const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code linkEc;
+        if (fs::read_symlink(it->path(), linkEc).filename().string().rfind("." + name + ".", 0) == 0) return true;
+    }
+    return false;
+}
+
+// Version i of a file: one value of a single repeated letter whose length changes from version to
+// version, then an end line. A torn file shows a mix of letters, a wrong length or no end line.
+char LetterOf(int version) { return static_cast<char>('a' + version % 26); }
+std::string ValueOf(int version, std::size_t base) { return std::string(base + std::size_t(version % 7) * 997, LetterOf(version)); }
+std::string VersionOf(int version, std::size_t base) { return "[S]\r\nv=" + ValueOf(version, base) + "\r\nend=1\r\n"; }
+
+// Whether value is a whole ValueOf(_, base).
+bool IsWholeValue(const std::string& value, std::size_t base) {
+    if (value.empty() || value[0] < 'a' || value[0] > 'z') return false;
+    for (int version = value[0] - 'a'; version < 26 * 7; version += 26) {
+        if (value == ValueOf(version, base)) return true;
+    }
+    return false;
+}
+
+// Whether bytes are one whole VersionOf(_, base).
+bool IsWholeVersion(const std::string& bytes, std::size_t base) {
+    const std::string head = "[S]\r\nv=", tail = "\r\nend=1\r\n";
+    if (bytes.size() < head.size() + tail.size() || bytes.compare(0, head.size(), head) != 0 ||
+        bytes.compare(bytes.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    return IsWholeValue(bytes.substr(head.size(), bytes.size() - head.size() - tail.size()), base);
+}
 
 class ProfileStress : public ::testing::Test {
 protected:
@@ -25,6 +88,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
+    // The files beside the settings file: temporaries that writers left behind.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+            if (entry.path() != m_path) names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    // How long one write of a version takes here, so that kills can be timed to land inside writes.
+    std::chrono::microseconds writeTime(std::size_t base) {
+        const Clock::time_point start = Clock::now();
+        for (int version = 1; version <= 4; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, base));
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) / 4;
+    }
+
     fs::path m_folder;
     std::string m_path;
 };
@@ -32,64 +111,166 @@ protected:
 TEST_F(ProfileStress, ConcurrentWritersLoseNoKey) {
     constexpr int kWriters = 6;
     constexpr int kKeysEach = 40;
+    auto sectionOf = [](int w) { return (w % 2 == 0) ? std::string("Shared") : "Skin " + std::to_string(w); };
     std::vector<pid_t> children;
     for (int w = 0; w < kWriters; ++w) {
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        // Half the writers share a section, so inserts into one section race too.
+        children.push_back(Spawn([&, w] {
             for (int k = 0; k < kKeysEach; ++k) {
-                // Half the writers share a section, so inserts into one section race too.
-                std::string section = (w % 2 == 0) ? "Shared" : "Skin " + std::to_string(w);
-                WriteProfileString(m_path, section, "w" + std::to_string(w) + "_" + std::to_string(k),
+                WriteProfileString(m_path, sectionOf(w), "w" + std::to_string(w) + "_" + std::to_string(k),
                                    std::to_string(k));
             }
-            ::_exit(0);
-        }
-        children.push_back(pid);
+            return 0;
+        }));
     }
-    for (pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (pid_t pid : children) ASSERT_EQ(ExitCode(pid), 0);
     for (int w = 0; w < kWriters; ++w) {
-        std::string section = (w % 2 == 0) ? "Shared" : "Skin " + std::to_string(w);
         for (int k = 0; k < kKeysEach; ++k) {
-            EXPECT_EQ(ReadProfileString(m_path, section, "w" + std::to_string(w) + "_" + std::to_string(k)),
+            EXPECT_EQ(ReadProfileString(m_path, sectionOf(w), "w" + std::to_string(w) + "_" + std::to_string(k)),
                       std::to_string(k))
                 << "writer " << w << " key " << k;
         }
     }
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
-TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFile) {
-    // Each version of the file holds one long value of a single repeated letter; a torn file would
-    // show a mix of letters, a cut value or a missing line.
-    const std::size_t kLength = 200000;
-    auto content = [&](char letter) { return "[S]\r\nv=" + std::string(kLength, letter) + "\r\nend=1\r\n"; };
-    ASSERT_TRUE(ReplaceFileAtomically(m_path, content('a')));
+TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteItsTemporary) {
+    const std::size_t kBase = 200000;
+    ASSERT_TRUE(ReplaceFileContent(m_path, VersionOf(0, kBase)));
+    const auto window = writeTime(kBase) * 3;
 
     std::mt19937 random(12345);
     int roundsThatSawAWrite = 0;
+    std::size_t mostLeftovers = 0;
     for (int round = 0; round < 25; ++round) {
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (int i = 0;; ++i) WriteProfileString(m_path, "S", "v", std::string(kLength, static_cast<char>('a' + i % 26)));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        const std::string before = *ReadFileBytes(m_path);
+        const pid_t pid = Spawn([&] {
+            for (int version = round;; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            return 0;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (window.count() + 1)));
+        Kill(pid);
 
         std::optional<std::string> bytes = ReadFileBytes(m_path);
         ASSERT_TRUE(bytes);
-        ASSERT_EQ(bytes->size(), content('a').size()) << "round " << round;
-        char letter = (*bytes)[7];
-        ASSERT_EQ(*bytes, content(letter)) << "round " << round;
-        if (letter != 'a') ++roundsThatSawAWrite;
+        ASSERT_TRUE(IsWholeVersion(*bytes, kBase)) << "round " << round;
+        if (*bytes != before) ++roundsThatSawAWrite;
+        // Each writer clears what the one killed before it left: at most the last one's stays.
+        mostLeftovers = std::max(mostLeftovers, leftovers().size());
+        ASSERT_LE(leftovers().size(), 1u) << "round " << round;
     }
     EXPECT_GT(roundsThatSawAWrite, 0);  // the writers did get to replace the file
+    ASSERT_TRUE(WriteProfileString(m_path, "S", "end", "2"));
+    EXPECT_EQ(leftovers(), std::vector<std::string>{}) << "at most " << mostLeftovers << " were left by a kill";
 }
+
+TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
+    const std::size_t kBase = 100000;
+    ASSERT_TRUE(ReplaceFileContent(m_path, VersionOf(0, kBase)));
+
+    constexpr int kWriters = 3;
+    constexpr int kKeysEach = 30;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(Spawn([&, w] {
+            for (int k = 0; k < kKeysEach; ++k) {
+                if (!WriteProfileString(m_path, "W" + std::to_string(w), "k" + std::to_string(k), std::to_string(k))) {
+                    return 1;
+                }
+            }
+            return 0;
+        }));
+    }
+    // Meanwhile writers of the long value are killed one after another, each once it has its
+    // temporary file open, so that it dies holding the lock and leaves the temporary behind.
+    int killedMidWrite = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t victim = Spawn([&] {
+            for (int version = round;; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            return 0;
+        });
+        const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
+        while (!HasTemporaryOpen(victim, "quorvanta.ini") && Clock::now() < limit) std::this_thread::yield();
+        if (HasTemporaryOpen(victim, "quorvanta.ini")) ++killedMidWrite;
+        Kill(victim);
+    }
+    EXPECT_GT(killedMidWrite, 0);
+    for (pid_t pid : writers) ASSERT_EQ(ExitCode(pid), 0);
+
+    const std::string bytes = *ReadFileBytes(m_path);
+    const ProfileText text(bytes);
+    for (int w = 0; w < kWriters; ++w) {
+        for (int k = 0; k < kKeysEach; ++k) {
+            EXPECT_EQ(text.read("W" + std::to_string(w), "k" + std::to_string(k)), std::to_string(k))
+                << "writer " << w << " key " << k;
+        }
+    }
+    const std::size_t value = bytes.find("\r\nv=") + 4;  // read from the bytes: a key's read is cut at 199
+    EXPECT_TRUE(IsWholeValue(bytes.substr(value, bytes.find("\r\n", value) - value), kBase));
+    EXPECT_EQ(text.read("S", "end"), "1");
+    ASSERT_TRUE(WriteProfileString(m_path, "S", "end", "2"));
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+// Readers in other processes, reading as the launcher does, while one process writes version after
+// version: whether the file is replaced or, in a folder that takes no new file, rewritten in place.
+class ProfileReaders : public ProfileStress, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProfileReaders, NeverSeeAPartlyWrittenFile) {
+    const bool inPlace = GetParam();
+    const std::size_t kBase = 60000;
+    constexpr int kVersions = 60;
+    ASSERT_TRUE(ReplaceFileContent(m_path, VersionOf(0, kBase)));
+    std::optional<testing::UnwritableFolder> folder;
+    if (inPlace) {
+        folder.emplace(m_folder, m_path);
+        ASSERT_TRUE(folder->ready());
+    }
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(m_path.c_str(), &st);
+        return st.st_ino;
+    };
+    const ino_t before = inode();
+
+    std::vector<pid_t> readers;
+    for (int r = 0; r < 2; ++r) {
+        readers.push_back(Spawn([&] {
+            // Reads until the last version shows; every read must be one whole version.
+            const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
+            for (;;) {
+                std::optional<std::string> bytes = ReadProfileBytes(m_path);
+                if (!bytes || !IsWholeVersion(*bytes, kBase)) return 1;
+                if (*bytes == VersionOf(kVersions, kBase)) return 0;
+                if (Clock::now() > limit) return 2;
+            }
+        }));
+    }
+    const pid_t writer = Spawn(
+        [&] {
+            for (int version = 1; version <= kVersions; ++version) {
+                if (!WriteProfileString(m_path, "S", "v", ValueOf(version, kBase))) return 1;
+            }
+            return 0;
+        },
+        inPlace);
+    const int written = ExitCode(writer);
+    EXPECT_EQ(written, 0);
+    for (pid_t pid : readers) {
+        if (written != 0) ::kill(pid, SIGKILL);  // the last version will not come
+        EXPECT_EQ(ExitCode(pid), 0) << "1: a torn read, 2: the last version never showed";
+    }
+    EXPECT_EQ(ReadFileBytes(m_path), VersionOf(kVersions, kBase));
+    if (inPlace) {
+        EXPECT_EQ(inode(), before);  // (a replaced file may get the freed number again)
+    }
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacedOrInPlace, ProfileReaders, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "InPlace" : "Replaced";
+                         });
 
 }  // namespace
 }  // namespace quorvanta
