@@ -154,21 +154,33 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
-    std::string target = path;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-        target = resolved.string();
+std::string ResolveLinks(const std::string& path) {
+    fs::path current(path);
+    for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends as a link, which no writer replaces
+        std::error_code ec;
+        fs::path next = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = next.is_absolute() ? next : current.parent_path() / next;
     }
+    return current.string();
+}
+
+bool IsWriteProtected(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (::access(path.c_str(), W_OK) != 0) return true;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
+    const std::string target = ResolveLinks(path);
     const std::string folder = FolderOf(target);
     const std::string name = fs::path(target).filename().string();
     FolderLock lock(folder);
 
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target))) return false;
     RemoveStaleTemporaries(folder, name);
 
     std::string temp = folder + "/." + name + ".XXXXXX";
@@ -228,6 +240,8 @@ std::string FolderOf(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
 }
+
+std::string LockFolderOf(const std::string& path) { return FolderOf(ResolveLinks(path)); }
 
 std::string FindFirstFile(const std::string& pathPattern) {
     const fs::path pattern(pathPattern);

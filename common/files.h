@@ -8,14 +8,22 @@ namespace quorvanta {
 // The whole content of a regular file; nullopt when it is missing or unreadable.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The path of the file that path leads to once symbolic links are followed; when the last link
+// leads nowhere, the path where its file would be.
+std::string ResolveLinks(const std::string& path);
+
+// True when the file at path is there but may not be written: the system refuses it, or its mode
+// grants write permission to no one (which the superuser's own checks would pass over).
+bool IsWriteProtected(const std::string& path);
+
 // Gives the file at path exactly the content bytes, under the exclusive lock of its folder
 // (FolderLock). The file is replaced in one step where its folder allows it: written to a
 // temporary file beside it, flushed to disk, then renamed over it; temporaries of the same file
 // that a killed writer left behind are removed first. Where no file can be made in the folder,
 // an existing file is rewritten in place, and given back its old content if that fails midway;
 // readers that take the folder's shared lock see either version whole. A symbolic link is
-// followed, so the link stays. An existing file keeps its permissions. Returns false when nothing
-// was written.
+// followed, so the link stays, dangling or not. An existing file keeps its permissions; a
+// write-protected one (IsWriteProtected) is left alone. Returns false when nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
 
 enum class LockKind { shared, exclusive };
@@ -41,6 +49,9 @@ private:
 
 // The folder part of path ("." when it has none).
 std::string FolderOf(const std::string& path);
+
+// The folder whose lock serialises the writes of the file at path: that of the file it leads to.
+std::string LockFolderOf(const std::string& path);
 
 // Directory listing: the name, without folder, of the first normal file (not hidden, not a
 // folder) that matches the last component of pathPattern, compared without regard to ASCII

@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "profile_store.h"
+#include "storage_constants.h"
 
 namespace quorvanta {
 
@@ -35,7 +36,32 @@ std::string PlatformServices::GetPrivateProfileString(const std::string& section
 
 bool PlatformServices::WritePrivateProfileString(const std::string& section, const std::string& key,
                                                  const std::string& value, const std::string& path) {
-    return WriteProfileString(path, section, key, value);
+    if (WriteProfileString(path, section, key, value)) return true;
+    reportWriteFailure(path);
+    return false;
+}
+
+void PlatformServices::reportWriteFailure(const std::string& path) {
+    if (m_reportedFailures.count(path) != 0) return;
+    if (m_profileLocks > 0) {
+        m_unreportedFailures.insert(path);
+        return;
+    }
+    m_reportedFailures.insert(path);
+    messageBox(kMsgNotWrittenStart + path + kMsgNotWrittenEnd);
+}
+
+ProfileLock::ProfileLock(PlatformServices& platform, const std::string& path) : m_platform(platform) {
+    m_lock.emplace(LockFolderOf(path));
+    ++m_platform.m_profileLocks;
+}
+
+ProfileLock::~ProfileLock() {
+    m_lock.reset();  // other processes go on before a message waits for the user
+    if (--m_platform.m_profileLocks > 0) return;
+    std::set<std::string> failures;
+    failures.swap(m_platform.m_unreportedFailures);
+    for (const std::string& path : failures) m_platform.reportWriteFailure(path);
 }
 
 ProfileText PlatformServices::readProfileFile(const std::string& path) const {

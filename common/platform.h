@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "files.h"
 #include "layout.h"
 #include "profile_store.h"
 
@@ -132,6 +134,8 @@ public:
     virtual ProgramLayout layout() const;
 
     // Profile read and write (see profile_store.h); a read of a missing file, section or key is "".
+    // A failed write is reported once per file and process, with a message naming the file; under
+    // a ProfileLock the message waits until the lock is released.
     virtual std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                                 const std::string& path) const;
     virtual bool WritePrivateProfileString(const std::string& section, const std::string& key,
@@ -187,6 +191,30 @@ public:
     // Ends the program at once: no further events run, its windows close. The logic returns
     // straight after calling it.
     virtual void endProgram() = 0;
+
+private:
+    friend class ProfileLock;
+    void reportWriteFailure(const std::string& path);
+
+    int m_profileLocks = 0;
+    std::set<std::string> m_unreportedFailures;  // met under a ProfileLock
+    std::set<std::string> m_reportedFailures;
+};
+
+// Holds a sequence of reads and writes of one profile file together against other processes for
+// as long as it lives: the file's folder lock (files.h), which the writes inside take again.
+// Failed writes of the sequence are reported once it is released, so that no message box waits
+// for the user while other processes wait for the lock.
+class ProfileLock {
+public:
+    ProfileLock(PlatformServices& platform, const std::string& path);
+    ~ProfileLock();
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    PlatformServices& m_platform;
+    std::optional<FolderLock> m_lock;
 };
 
 }  // namespace quorvanta

@@ -173,7 +173,7 @@ void ProfileText::write(std::string_view section, std::string_view key, std::str
 
 std::optional<std::string> ReadProfileBytes(const std::string& path) {
     // A file rewritten in place changes under the writer's exclusive lock; this waits for it.
-    FolderLock lock(FolderOf(path), LockKind::shared);
+    FolderLock lock(LockFolderOf(path), LockKind::shared);
     return ReadFileBytes(path);
 }
 
@@ -192,7 +192,7 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
 }
 
 bool EditProfileFile(const std::string& path, bool startEmpty, const std::function<void(ProfileText&)>& edit) {
-    FolderLock lock(FolderOf(path));
+    FolderLock lock(LockFolderOf(path));
     std::optional<std::string> current = ReadFileBytes(path);
     std::error_code ec;
     // A file that is there but cannot be read must not be replaced by one holding only the edit.

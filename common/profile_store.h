@@ -52,7 +52,7 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
 // where its folder takes no new file, see ReplaceFileContent) and the read-modify-write is
 // serialised with other processes, so concurrent writers lose nothing and a crash while the file
 // is replaced leaves either the old or the new file. Returns false when the file could not be
-// written: it is there but unreadable, or the folder refuses it.
+// written: it is there but unreadable or write-protected, or the folder refuses it.
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 

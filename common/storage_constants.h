@@ -59,6 +59,9 @@ inline constexpr const char* kMsgCreatingSettings =
     "created/installed.";
 inline constexpr const char* kMsgSettingsError =
     "There has been an error. You should quit all instances of Quorvanta and launch it again.";
+// Each pair goes round the file's path.
+inline constexpr const char* kMsgNotWrittenStart = "Quorvanta cannot write to the file ";
+inline constexpr const char* kMsgNotWrittenEnd = ", so changed settings are not saved.";
 
 // Skin description file.
 inline constexpr const char* kInitSkinSection = "Init Skin";

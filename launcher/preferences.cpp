@@ -1,6 +1,5 @@
 #include "preferences.h"
 
-#include "files.h"
 #include "launcher_constants.h"
 #include "numbers.h"
 #include "storage_constants.h"
@@ -96,7 +95,7 @@ void Preferences::save() {
     // The whole sequence under one lock: while the counters hold this instance's number, another
     // instance's save would take this instance's section for its own, and restore the count it
     // read in that state.
-    std::optional<FolderLock> lock(std::in_place, FolderOf(path));
+    std::optional<ProfileLock> lock(std::in_place, m_platform, path);
     const std::string total = m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path);
     const std::string current = m_platform.GetPrivateProfileString(kOptionsSection, kKeyCurrentInstance, path);
     const std::string instance = std::to_string(m_host.currentInstance());
@@ -147,7 +146,7 @@ void Preferences::addInstance() {
     // One past the last instance, so that adding from an earlier instance overwrites none; locked
     // from reading the count to writing the new section, so that two adds cannot take one number.
     const std::string path = SettingsFilePath(m_platform);
-    const FolderLock lock(FolderOf(path));
+    const ProfileLock lock(m_platform, path);
     const std::int16_t stored =
         ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
     const int number = std::max(m_host.currentInstance(), int(stored)) + 1;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,6 +146,20 @@ TEST_F(ControlPanelTest, DockingAndAlwaysOnTopSwitchAtOnceAndWriteTheirKeys) {
     EXPECT_EQ(view().onTop(), true);
     EXPECT_EQ(stored("Skin 1", kKeyAlwaysVisible), "1");
     EXPECT_EQ(stored("Skin 2", kKeySkinDock), "1");
+}
+
+TEST_F(ControlPanelTest, AWriteProtectedSettingsFileIsNotReplacedAndThatIsSaidOnce) {
+    start();
+    const std::string path = SettingsFilePath(platform);
+    const std::string before = platform.readFile("quorvanta.ini");
+    ::chmod(path.c_str(), 0444);
+    program.runMenuCommand("mnufloating");
+    program.runMenuCommand("mnualwaysontop");
+    fill({{F::txtLip, "9"}});
+    program.preferences().save();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + path + kMsgNotWrittenEnd});
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms(0444));
 }
 
 TEST_F(ControlPanelTest, AboutSaysWhatTheProgramIsAndQuitEndsOnlyThisProgram) {

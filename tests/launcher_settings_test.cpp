@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fake_platform.h"
 #include "launcher_settings.h"
@@ -197,6 +198,27 @@ TEST_F(SettingsTest, EachInstanceOfTheChainStartsTheNextUntilTheLastResetsTheCou
             EXPECT_TRUE(platform.launches.empty());
         }
     }
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) {
+    writeSettings();
+    const std::string path = SettingsFilePath(platform);
+    const std::string other = platform.path("other.ini").string();
+    platform.writeFile("other.ini", "");
+    ::chmod(path.c_str(), 0444);
+    ::chmod(other.c_str(), 0444);
+    const std::string before = platform.readFile("quorvanta.ini");
+    {
+        const ProfileLock lock(platform, path);
+        EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinX, "1", path));
+        EXPECT_TRUE(platform.messages.empty());  // a message box now would keep every instance waiting
+    }
+    const std::string message = kMsgNotWrittenStart + path + kMsgNotWrittenEnd;
+    EXPECT_EQ(platform.messages, std::vector<std::string>{message});
+    EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinY, "2", path));
+    EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinX, "3", other));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{message, kMsgNotWrittenStart + other + kMsgNotWrittenEnd}));
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 
 TEST_F(SettingsTest, ATotalOfZeroCountsAsOneInstance) {

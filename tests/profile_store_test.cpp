@@ -143,6 +143,36 @@ TEST_F(ProfileFileTest, SomethingThatCannotBeReadIsNeitherWaitedForNorReplaced) 
     EXPECT_TRUE(fs::is_fifo(m_path));
 }
 
+TEST_F(ProfileFileTest, AFileThatMayNotBeWrittenIsLeftAsItIs) {
+    // The mode bits decide, also for the superuser, whom the system would let write anyway.
+    const std::string before = "[S]\r\na=1\r\n";
+    for (mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        put(before);
+        ::chmod(m_path.c_str(), mode);
+        const ino_t inodeBefore = inode();
+        EXPECT_FALSE(WriteProfileString(m_path, "S", "a", "2"));
+        EXPECT_FALSE(EditProfileFile(m_path, true, [](ProfileText& text) { text.write("T", "b", "1"); }));
+        EXPECT_TRUE(WriteProfileString(m_path, "S", "a", "1"));  // a write that changes nothing needs no permission
+        EXPECT_EQ(ReadFileBytes(m_path), before);
+        EXPECT_EQ(inode(), inodeBefore);
+        ::chmod(m_path.c_str(), 0644);
+    }
+}
+
+TEST_F(ProfileFileTest, ADanglingLinkStaysALinkAndALoopIsNotReplaced) {
+    const std::string link = (m_folder / "link.ini").string();
+    fs::create_symlink("settings.ini", link);  // relative, to a file not made yet
+    EXPECT_TRUE(WriteProfileString(link, "S", "a", "1"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(m_path), "[S]\r\na=1\r\n");
+
+    const std::string loop = (m_folder / "loop.ini").string();
+    fs::create_symlink("loop.ini", loop);
+    EXPECT_FALSE(WriteProfileString(loop, "S", "a", "1"));
+    EXPECT_TRUE(fs::is_symlink(loop));
+}
+
 TEST_F(ProfileFileTest, AWriteRemovesTheTemporariesOfItsOwnFileThatAKilledWriterLeft) {
     put("[S]\r\na=1\r\n");
     const std::vector<std::string> others = {".other.ini.Ab12Cd", ".settings.ini.Ab12C", ".settings.ini.Ab12Cd.x",
@@ -172,6 +202,12 @@ TEST_F(ProfileFileTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(fs::status(m_path).permissions() & fs::perms::all, fs::perms(0664));
     EXPECT_EQ(entries(), std::vector<std::string>{"settings.ini"});
+
+    // Where the file may not be written either, nothing is.
+    ::chmod(m_path.c_str(), 0444);
+    EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] { return WriteProfileString(m_path, "S", "c", "3") ? 0 : 1; }),
+              1);
+    EXPECT_EQ(ReadProfileString(m_path, "S", "c"), "");
 }
 
 TEST_F(ProfileFileTest, ReadingAFolderOrAMissingFileGivesTheDefault) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -278,6 +279,20 @@ TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_NE(platform.messages.back().find("cannot be saved"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(platform.path("out/skin.qs")));
+}
+
+TEST_F(EditorTest, SaveLeavesAWriteProtectedSkinAsItIs) {
+    // The mode bits decide, also for the superuser, whom the system would let write.
+    import();
+    clickSkin(10, 10);
+    const std::string before = saveAs("skins/mine.qs");
+    ::chmod(platform.path("skins/mine.qs").c_str(), 0444);
+    clickSkin(30, 30);
+    platform.messages.clear();
+    editor.runCommand("mnusave");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("cannot be saved"), std::string::npos);
+    EXPECT_EQ(platform.readFile("skins/mine.qs"), before);
 }
 
 TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
