@@ -159,7 +159,8 @@ TEST_F(ControlPanelTest, AWriteProtectedSettingsFileIsNotReplacedAndThatIsSaidOn
     program.preferences().save();
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + path + kMsgNotWrittenEnd});
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
-    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms(0444));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0444));
 }
 
 TEST_F(ControlPanelTest, AboutSaysWhatTheProgramIsAndQuitEndsOnlyThisProgram) {
@@ -305,7 +306,8 @@ TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndRestoresTheCount
 TEST_F(ControlPanelTest, InstancesSavingAtOnceEachKeepTheirOwnSection) {
     // Three instances of one chain, each in a process of its own, press "Save changes" at the same
     // moment; a large file makes every write slow enough for the saves to overlap.
-    platform.writeFile("quorvanta.ini", platform.readFile("quorvanta.ini") + "; " + std::string(1 << 20, 'x') + "\r\n");
+    platform.writeFile("quorvanta.ini",
+                       platform.readFile("quorvanta.ini") + "; " + std::string(1 << 20, 'x') + "\r\n");
     const char* skins[] = {"one.qs", "two.qs", "three.qs"};
     set(kOptionsSection, kKeyTotalSkins, "3");
     for (int n = 1; n <= 3; ++n) {

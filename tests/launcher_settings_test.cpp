@@ -217,7 +217,8 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) 
     EXPECT_EQ(platform.messages, std::vector<std::string>{message});
     EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinY, "2", path));
     EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinX, "3", other));
-    EXPECT_EQ(platform.messages, (std::vector<std::string>{message, kMsgNotWrittenStart + other + kMsgNotWrittenEnd}));
+    EXPECT_EQ(platform.messages,
+              (std::vector<std::string>{message, kMsgNotWrittenStart + other + kMsgNotWrittenEnd}));
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 

@@ -195,7 +195,9 @@ TEST_F(ProfileFileTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     ASSERT_TRUE(folder.ready());
     // Longer, then shorter: no byte of an earlier version may stay behind.
     EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] {
-                  return WriteProfileString(m_path, "S", "b", "2") && WriteProfileString(m_path, "S", "long", "y") ? 0 : 1;
+                  const bool ok = WriteProfileString(m_path, "S", "b", "2") &&
+                                  WriteProfileString(m_path, "S", "long", "y");
+                  return ok ? 0 : 1;
               }),
               0);
     EXPECT_EQ(ReadFileBytes(m_path), "[S]\r\na=1\r\nlong=y\r\nb=2\r\n");
@@ -205,8 +207,9 @@ TEST_F(ProfileFileTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
 
     // Where the file may not be written either, nothing is.
     ::chmod(m_path.c_str(), 0444);
-    EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] { return WriteProfileString(m_path, "S", "c", "3") ? 0 : 1; }),
-              1);
+    EXPECT_EQ(
+        testing::UnwritableFolder::RunAsWriter([&] { return WriteProfileString(m_path, "S", "c", "3") ? 0 : 1; }),
+        1);
     EXPECT_EQ(ReadProfileString(m_path, "S", "c"), "");
 }
 

@@ -47,18 +47,27 @@ void Kill(pid_t pid) {
 // Whether the process has a temporary file of the named file open, that is, is inside a write.
 bool HasTemporaryOpen(pid_t pid, const std::string& name) {
     std::error_code ec;
-    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code linkEc;
-        if (fs::read_symlink(it->path(), linkEc).filename().string().rfind("." + name + ".", 0) == 0) return true;
+        if (fs::read_symlink(it->path(), linkEc).filename().string().rfind("." + name + ".", 0) == 0) {
+            return true;
+        }
     }
     return false;
 }
 
 // Version i of a file: one value of a single repeated letter whose length changes from version to
 // version, then an end line. A torn file shows a mix of letters, a wrong length or no end line.
-char LetterOf(int version) { return static_cast<char>('a' + version % 26); }
-std::string ValueOf(int version, std::size_t base) { return std::string(base + std::size_t(version % 7) * 997, LetterOf(version)); }
-std::string VersionOf(int version, std::size_t base) { return "[S]\r\nv=" + ValueOf(version, base) + "\r\nend=1\r\n"; }
+char LetterOf(int version) {
+    return static_cast<char>('a' + version % 26);
+}
+std::string ValueOf(int version, std::size_t base) {
+    return std::string(base + std::size_t(version % 7) * 997, LetterOf(version));
+}
+std::string VersionOf(int version, std::size_t base) {
+    return "[S]\r\nv=" + ValueOf(version, base) + "\r\nend=1\r\n";
+}
 
 // Whether value is a whole ValueOf(_, base).
 bool IsWholeValue(const std::string& value, std::size_t base) {
@@ -100,7 +109,9 @@ protected:
     // How long one write of a version takes here, so that kills can be timed to land inside writes.
     std::chrono::microseconds writeTime(std::size_t base) {
         const Clock::time_point start = Clock::now();
-        for (int version = 1; version <= 4; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, base));
+        for (int version = 1; version <= 4; ++version) {
+            WriteProfileString(m_path, "S", "v", ValueOf(version, base));
+        }
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) / 4;
     }
 
@@ -126,8 +137,9 @@ TEST_F(ProfileStress, ConcurrentWritersLoseNoKey) {
     for (pid_t pid : children) ASSERT_EQ(ExitCode(pid), 0);
     for (int w = 0; w < kWriters; ++w) {
         for (int k = 0; k < kKeysEach; ++k) {
-            EXPECT_EQ(ReadProfileString(m_path, sectionOf(w), "w" + std::to_string(w) + "_" + std::to_string(k)),
-                      std::to_string(k))
+            EXPECT_EQ(
+                ReadProfileString(m_path, sectionOf(w), "w" + std::to_string(w) + "_" + std::to_string(k)),
+                std::to_string(k))
                 << "writer " << w << " key " << k;
         }
     }
@@ -145,7 +157,9 @@ TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteIts
     for (int round = 0; round < 25; ++round) {
         const std::string before = *ReadFileBytes(m_path);
         const pid_t pid = Spawn([&] {
-            for (int version = round;; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            for (int version = round;; ++version) {
+                WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            }
             return 0;
         });
         std::this_thread::sleep_for(std::chrono::microseconds(random() % (window.count() + 1)));
@@ -161,7 +175,8 @@ TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteIts
     }
     EXPECT_GT(roundsThatSawAWrite, 0);  // the writers did get to replace the file
     ASSERT_TRUE(WriteProfileString(m_path, "S", "end", "2"));
-    EXPECT_EQ(leftovers(), std::vector<std::string>{}) << "at most " << mostLeftovers << " were left by a kill";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{})
+        << "at most " << mostLeftovers << " were left by a kill";
 }
 
 TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
@@ -174,7 +189,8 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
     for (int w = 0; w < kWriters; ++w) {
         writers.push_back(Spawn([&, w] {
             for (int k = 0; k < kKeysEach; ++k) {
-                if (!WriteProfileString(m_path, "W" + std::to_string(w), "k" + std::to_string(k), std::to_string(k))) {
+                if (!WriteProfileString(m_path, "W" + std::to_string(w), "k" + std::to_string(k),
+                                        std::to_string(k))) {
                     return 1;
                 }
             }
@@ -186,7 +202,9 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
     int killedMidWrite = 0;
     for (int round = 0; round < 12; ++round) {
         const pid_t victim = Spawn([&] {
-            for (int version = round;; ++version) WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            for (int version = round;; ++version) {
+                WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
+            }
             return 0;
         });
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);

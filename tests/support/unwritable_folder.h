@@ -18,7 +18,8 @@ class UnwritableFolder {
 public:
     static constexpr uid_t kNobody = 65534;
 
-    UnwritableFolder(std::filesystem::path folder, const std::filesystem::path& file) : m_folder(std::move(folder)) {
+    UnwritableFolder(std::filesystem::path folder, const std::filesystem::path& file)
+        : m_folder(std::move(folder)) {
         if (::geteuid() == 0) {
             m_ready = ::chown(file.c_str(), kNobody, kNobody) == 0 && ::chmod(m_folder.c_str(), 0755) == 0;
         } else {
@@ -33,7 +34,8 @@ public:
 
     // In a child process: makes it the writer. False when that failed.
     static bool BecomeWriter() {
-        return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        return ::geteuid() != 0 ||
+               (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
     }
 
     // Runs body in a child process as the writer and returns its exit status; -1 when the child
