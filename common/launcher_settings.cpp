@@ -85,8 +85,14 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     auto fail = [&](const char* key) {
         if (failedKey) *failedKey = key;
         if (onFailure == SettingsFailure::report) return false;
-        platform.messageBox(kMsgSettingsError);
-        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(platform));
+        const std::string path = SettingsFilePath(platform);
+        if (IsWideText(platform.readProfileFile(path).bytes())) {
+            // The store writes nothing into wide text; trying would only add a second message.
+            platform.messageBox(kMsgWideTextStart + path + kMsgWideTextEnd);
+        } else {
+            platform.messageBox(kMsgSettingsError);
+            platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+        }
         window.closeWindow();
         platform.endProgram();
         return false;

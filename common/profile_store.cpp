@@ -8,6 +8,14 @@
 namespace quorvanta {
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Where the text proper begins: a UTF-8 byte-order mark stays in the file but is no part of its
+// first line.
+std::size_t TextStart(const std::string& bytes) {
+    return std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
+}
+
 // One line of the file: [begin, end) is its text, [end, next) its line ending (empty on a
 // last line without one).
 struct Line {
@@ -84,7 +92,7 @@ void FindKey(const std::string& bytes, std::size_t from, std::string_view key, L
 
 Location Locate(const std::string& bytes, std::string_view section, std::string_view key) {
     Location where;
-    for (std::size_t at = 0; at < bytes.size();) {
+    for (std::size_t at = TextStart(bytes); at < bytes.size();) {
         Line line = LineAt(bytes, at);
         if (auto name = SectionNameOf(TextOf(bytes, line)); name && EqualsIgnoringCase(*name, section)) {
             where.lastNonBlank = line;
@@ -111,6 +119,13 @@ std::string ValueOf(const std::string& bytes, const Line& keyLine) {
 
 }  // namespace
 
+bool IsWideText(std::string_view bytes) {
+    if (bytes.size() < 2) return false;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+    // Without a byte-order mark: a NUL byte among the first two, which no 8-bit text has.
+    return bytes[0] == '\0' || bytes[1] == '\0';
+}
+
 ProfileText::ProfileText(std::string bytes) : m_bytes(std::move(bytes)) {}
 
 std::optional<std::string> ProfileText::read(std::string_view section, std::string_view key) const {
@@ -118,7 +133,7 @@ std::optional<std::string> ProfileText::read(std::string_view section, std::stri
         // Reads outnumber writes by far (a skin is read key by key), so the section headers are
         // found once and each read scans only its own section.
         m_sections.clear();
-        for (std::size_t at = 0; at < m_bytes.size();) {
+        for (std::size_t at = TextStart(m_bytes); at < m_bytes.size();) {
             Line line = LineAt(m_bytes, at);
             if (auto name = SectionNameOf(TextOf(m_bytes, line))) {
                 m_sections.push_back({static_cast<std::size_t>(name->data() - m_bytes.data()), name->size(), line.next});
@@ -162,7 +177,9 @@ void ProfileText::write(std::string_view section, std::string_view key, std::str
         return;
     }
 
-    if (!m_bytes.empty() && m_bytes.back() != '\n' && m_bytes.back() != '\r') m_bytes += eol;
+    if (m_bytes.size() > TextStart(m_bytes) && m_bytes.back() != '\n' && m_bytes.back() != '\r') {
+        m_bytes += eol;
+    }
     m_bytes += "[";
     m_bytes += section;
     m_bytes += "]";
@@ -195,8 +212,9 @@ bool EditProfileFile(const std::string& path, bool startEmpty, const std::functi
     FolderLock lock(LockFolderOf(path));
     std::optional<std::string> current = ReadFileBytes(path);
     std::error_code ec;
-    // A file that is there but cannot be read must not be replaced by one holding only the edit.
-    if (!current && !startEmpty && std::filesystem::exists(path, ec)) return false;
+    // A file that is there but cannot be read must not be replaced by one holding only the edit,
+    // nor a wide-character file get 8-bit lines appended.
+    if (!startEmpty && (current ? IsWideText(*current) : std::filesystem::exists(path, ec))) return false;
     ProfileText text(startEmpty || !current ? std::string() : *current);
     edit(text);
     if (current && text.bytes() == *current) return true;

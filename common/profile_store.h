@@ -12,9 +12,14 @@ namespace quorvanta {
 // A read yields at most this many bytes; longer values are cut.
 inline constexpr std::size_t kProfileReadLimit = 199;
 
+// True when bytes are text of 16 or 32 bits a character (with or without a byte-order mark),
+// in which the profile store finds no key and writes none.
+bool IsWideText(std::string_view bytes);
+
 // The bytes of one INI-style profile file, read and edited one key at a time.
 // Editing changes only the line concerned; every other byte (comments, blank lines,
-// spacing, line endings, bytes outside ASCII) stays as it was.
+// spacing, line endings, bytes outside ASCII, a UTF-8 byte-order mark) stays as it was.
+// The byte-order mark is no part of the first line.
 class ProfileText {
 public:
     ProfileText() = default;
@@ -52,13 +57,14 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
 // where its folder takes no new file, see ReplaceFileContent) and the read-modify-write is
 // serialised with other processes, so concurrent writers lose nothing and a crash while the file
 // is replaced leaves either the old or the new file. Returns false when the file could not be
-// written: it is there but unreadable or write-protected, or the folder refuses it.
+// written: it is there but unreadable, write-protected or wide text, or the folder refuses it.
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 
 // Applies several edits as one replacement of the file, under the same lock as
 // WriteProfileString. With startEmpty the edits start from an empty file instead of the
-// current content. The file is left untouched when the edits change no byte.
+// current content (a wide-text or unreadable file is then replaced too). The file is left
+// untouched when the edits change no byte.
 bool EditProfileFile(const std::string& path, bool startEmpty, const std::function<void(ProfileText&)>& edit);
 
 }  // namespace quorvanta

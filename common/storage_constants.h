@@ -62,6 +62,9 @@ inline constexpr const char* kMsgSettingsError =
 // Each pair goes round the file's path.
 inline constexpr const char* kMsgNotWrittenStart = "Quorvanta cannot write to the file ";
 inline constexpr const char* kMsgNotWrittenEnd = ", so changed settings are not saved.";
+inline constexpr const char* kMsgWideTextStart = "Quorvanta cannot read the file ";
+inline constexpr const char* kMsgWideTextEnd =
+    ": it is saved as UTF-16 text. Save it as UTF-8 or ANSI text and launch Quorvanta again.";
 
 // Skin description file.
 inline constexpr const char* kInitSkinSection = "Init Skin";

@@ -200,6 +200,34 @@ TEST_F(SettingsTest, EachInstanceOfTheChainStartsTheNextUntilTheLastResetsTheCou
     }
 }
 
+TEST_F(SettingsTest, ASettingsFileWithAUtf8MarkReadsAsWithoutItAndKeepsIt) {
+    writeSettings();
+    const std::string marked = "\xEF\xBB\xBF" + platform.readFile("quorvanta.ini");
+    platform.writeFile("quorvanta.ini", marked);
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(settings.SkinDock, "Skin 1");
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), marked);  // the counter already held "1"
+}
+
+TEST_F(SettingsTest, AUtf16SettingsFileIsRefusedByNameAndLeftAsItIs) {
+    writeSettings();
+    const std::string text = platform.readFile("quorvanta.ini");
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        platform.writeFile("quorvanta.ini", wide);
+        platform.messages.clear();
+        platform.endCount = 0;
+        EXPECT_FALSE(load());
+        EXPECT_EQ(platform.messages,
+                  std::vector<std::string>{kMsgWideTextStart + SettingsFilePath(platform) + kMsgWideTextEnd});
+        EXPECT_EQ(platform.endCount, 1);
+        EXPECT_EQ(platform.readFile("quorvanta.ini"), wide);
+    }
+}
+
 TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) {
     writeSettings();
     const std::string path = SettingsFilePath(platform);

@@ -53,6 +53,9 @@ TEST(ProfileText, WritesChangeOnlyTheLineConcerned) {
         {"bytes outside ASCII pass through", "[S]\nname=caf\xe9\n\xff\n", "S", "name", "\xe9t\xe9",
          "[S]\nname=\xe9t\xe9\n\xff\n"},
         {"empty file", "", "S", "a", "1", "[S]\r\na=1\r\n"},
+        {"UTF-8 mark kept, first header found", "\xEF\xBB\xBF[S]\na=1\n", "S", "b", "2",
+         "\xEF\xBB\xBF[S]\na=1\nb=2\n"},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", "S", "a", "1", "\xEF\xBB\xBF[S]\r\na=1\r\n"},
     };
     for (const WriteCase& c : cases) {
         EXPECT_EQ(Written(c.before, c.section, c.key, c.value), c.after) << c.what;
@@ -67,6 +70,25 @@ TEST(ProfileText, ReadsByTheFirstSectionAndKeyOfAName) {
     EXPECT_EQ(text.read("T", "d"), "4");  // a line "[bad" without "]" is no header
     EXPECT_EQ(text.read("S", "k"), std::nullopt);
     EXPECT_EQ(text.read("S", "; a"), "comment");  // no comment syntax: a line with "=" is a key
+}
+
+// The text in UTF-16, little-endian with its byte-order mark unless told otherwise.
+std::string Utf16(const std::string& text, bool bigEndian = false, bool mark = true) {
+    std::string wide = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return wide;
+}
+
+TEST(ProfileText, AUtf8MarkIsNoPartOfTheFirstLineAndWideTextHoldsNoKeys) {
+    EXPECT_EQ(ProfileText("\xEF\xBB\xBF[S]\na=1\n").read("S", "a"), "1");
+    EXPECT_EQ(ProfileText("\xEF\xBB\xBF" "a=1\n[S]\n").read("S", "a"), std::nullopt);
+    for (const std::string& wide : {Utf16("[S]\r\na=1\r\n"), Utf16("[S]\r\na=1\r\n", true),
+                                    Utf16("[S]\r\na=1\r\n", false, false)}) {
+        EXPECT_TRUE(IsWideText(wide));
+        EXPECT_EQ(ProfileText(wide).read("S", "a"), std::nullopt);
+    }
+    EXPECT_FALSE(IsWideText("[S]\r\n"));
+    EXPECT_FALSE(IsWideText("\xEF\xBB\xBF[S]"));
 }
 
 class ProfileFileTest : public ::testing::Test {
@@ -158,6 +180,14 @@ TEST_F(ProfileFileTest, AFileThatMayNotBeWrittenIsLeftAsItIs) {
         EXPECT_EQ(inode(), inodeBefore);
         ::chmod(m_path.c_str(), 0644);
     }
+}
+
+TEST_F(ProfileFileTest, AWideTextFileIsNeitherReadNorAppendedTo) {
+    const std::string wide = Utf16("[S]\r\na=1\r\n");
+    put(wide);
+    EXPECT_EQ(ReadProfileString(m_path, "S", "a"), "");
+    EXPECT_FALSE(WriteProfileString(m_path, "S", "a", "2"));
+    EXPECT_EQ(ReadFileBytes(m_path), wide);
 }
 
 TEST_F(ProfileFileTest, ADanglingLinkStaysALinkAndALoopIsNotReplaced) {
