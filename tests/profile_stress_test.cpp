@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -68,16 +69,33 @@ TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     const std::size_t kLength = 200000;
     auto content = [&](char letter) { return "[S]\r\nv=" + std::string(kLength, letter) + "\r\nend=1\r\n"; };
     ASSERT_TRUE(ReplaceFileAtomically(m_path, content('a')));
+    // A write's length depends on the disk and the build (the sanitizers make it several times
+    // longer), so the kills spread over a few writes' time measured here, not a fixed span.
+    auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WriteProfileString(m_path, "S", "v", std::string(kLength, 'a')));
+    auto oneWrite =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+    const auto killSpan = static_cast<unsigned>(4 * oneWrite.count() + 1);
 
     std::mt19937 random(12345);
-    int roundsThatSawAWrite = 0;
+    std::set<char> lettersSeen;
     for (int round = 0; round < 25; ++round) {
+        int firstWriteDone[2];
+        ASSERT_EQ(::pipe(firstWriteDone), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int i = 0;; ++i) WriteProfileString(m_path, "S", "v", std::string(kLength, static_cast<char>('a' + i % 26)));
+            for (int i = 1;; ++i) {
+                WriteProfileString(m_path, "S", "v", std::string(kLength, static_cast<char>('a' + i % 26)));
+                if (i == 1) (void)!::write(firstWriteDone[1], "", 1);
+            }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        // From the writer's second write on, every moment of a write is a candidate for the kill.
+        char done = 0;
+        (void)!::read(firstWriteDone[0], &done, 1);
+        ::close(firstWriteDone[0]);
+        ::close(firstWriteDone[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % killSpan));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
 
@@ -86,9 +104,10 @@ TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFile) {
         ASSERT_EQ(bytes->size(), content('a').size()) << "round " << round;
         char letter = (*bytes)[7];
         ASSERT_EQ(*bytes, content(letter)) << "round " << round;
-        if (letter != 'a') ++roundsThatSawAWrite;
+        lettersSeen.insert(letter);
     }
-    EXPECT_GT(roundsThatSawAWrite, 0);  // the writers did get to replace the file
+    // The kills fell after different numbers of whole writes, not all at one point of the cycle.
+    EXPECT_GT(lettersSeen.size(), 1u);
 }
 
 }  // namespace
