@@ -3,6 +3,8 @@ BUILD   ?= build
 PROGRAM ?= $(BUILD)/program
 JOBS    ?= $(shell nproc)
 
+SANITIZE_BUILD ?= build-asan
+
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS := profile skin_description old_skin
@@ -12,7 +14,7 @@ COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 # The portable layout: one program folder with everything beside the executables.
 PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
 
-.PHONY: all deps configure build test run install deb screenshots bench fuzz clean
+.PHONY: all deps configure build test sanitize run install deb screenshots bench fuzz clean
 
 all: build
 
@@ -30,6 +32,21 @@ install: build
 
 test: install
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+
+# The logic and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The run sets the options itself, whatever the environment holds; the only leak let through is
+# the D-Bus library's at exit (tests/sanitizers/lsan.supp).
+SANITIZE_OPTIONS := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp
+
+# -O1 with line tables only: reports keep their files and lines, and it builds in a third of the time.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DQUORVANTA_SANITIZE=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) -- --no-print-directory
+	@cd $(SANITIZE_BUILD) && env $(SANITIZE_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 # Only what building and running need: no test tools, no tests built.
 run:
@@ -75,4 +92,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

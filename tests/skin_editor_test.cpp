@@ -322,7 +322,8 @@ TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
 
 TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
     platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n");
-    platform.writeFile("skins/garbage.qs", std::string("\x01\x02[[[=\xff\n==", 13));
+    const char garbage[] = "\x01\x02[[[=\xff\0\n==";  // a NUL byte among them
+    platform.writeFile("skins/garbage.qs", std::string(garbage, sizeof garbage - 1));
     for (const char* name : {"skins/lost.qs", "skins/garbage.qs"}) {
         SCOPED_TRACE(name);
         platform.messages.clear();
