@@ -132,7 +132,7 @@ private:
     void emptyLayout();
     void showTotal();
     HotspotSlot* target();
-    bool writeDocument(const std::string& path, bool replaceWhole);
+    bool writeDocument(const std::string& path, const std::string& bmppath);
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
                                             std::string& lastChosen, bool inSkinsFolder = false);
