@@ -412,10 +412,11 @@ void SkinEditor::ImportOldSkin() {
 }
 
 std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title,
-                                                    std::vector<FileFilter> filters,
-                                                    std::string& lastChosen, bool inSkinsFolder) {
+                                                    std::vector<FileFilter> filters, std::string& lastChosen,
+                                                    bool inSkinsFolder, const char* defaultSuffix) {
     FileDialogRequest request;
     request.title = title;
+    request.defaultSuffix = defaultSuffix;
     request.filters = std::move(filters);
     request.initialPath = lastChosen;
     if (inSkinsFolder) request.folder = m_platform.layout().skinsFolders.front();
@@ -546,7 +547,7 @@ void SkinEditor::Save() {
 
 void SkinEditor::SaveAs() {
     std::optional<FileDialogAnswer> answer =
-        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true);
+        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true, kSkinSuffix);
     if (!answer) return;
     const std::string bmppath = FileNameOf(m_doc.bmppath);
     if (!writeDocument(answer->path, bmppath)) {

@@ -135,7 +135,8 @@ private:
     bool writeDocument(const std::string& path, const std::string& bmppath);
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
-                                            std::string& lastChosen, bool inSkinsFolder = false);
+                                            std::string& lastChosen, bool inSkinsFolder = false,
+                                            const char* defaultSuffix = "");
 
     PlatformServices& m_platform;
     EditorDocument m_doc;
