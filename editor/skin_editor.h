@@ -53,7 +53,7 @@ struct EditorScreen {
     std::string tipText;
     bool quitChecked = false;
     std::string checkedKind = "file";  // the kind item of "~hotspot" that carries the check mark
-    bool aboutShown = false;  // the about box, which disables the main window while it shows
+    bool aboutShown = false;           // the about box, which takes the main window's input while it shows
     // Menu commands that follow the document's state.
     bool openEnabled = true, saveEnabled = false, saveAsEnabled = false, importOldEnabled = true,
          importBmpEnabled = true;
