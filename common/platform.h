@@ -96,6 +96,7 @@ struct FileDialogRequest {
     int filterIndex = 0;      // the filter preselected
     std::string initialPath;  // the file offered first
     std::string folder;       // where the dialog starts when no file is offered
+    std::string defaultSuffix;  // added to a name chosen without an extension, before asking to replace
 };
 
 struct FileDialogAnswer {

@@ -46,6 +46,7 @@ inline constexpr const char* kOpenTitle = "Open..";
 inline constexpr const char* kSaveAsTitle = "Save as..";
 inline constexpr const char* kImportOldTitle = "Import v3 skin..";
 inline constexpr const char* kBrowseTargetTitle = "Locate the file you wish to link to..";
+inline constexpr const char* kSkinSuffix = "qs";  // given to a skin saved under a name without one
 
 // Kind words and the captions that go with them.
 inline constexpr const char* kKindFile = "file";

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     quorvanta::QtPlatform platform(quorvanta::kEditorTitle);
     quorvanta::SkinEditor editor(platform);
     quorvanta::EditorWindow window(editor);
+    platform.setDialogOwner(&window);
     window.winId();
     quorvanta::KeepOffTaskbar(window);
     quorvanta::CentreOnScreen(window);

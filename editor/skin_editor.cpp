@@ -412,10 +412,11 @@ void SkinEditor::ImportOldSkin() {
 }
 
 std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title,
-                                                    std::vector<FileFilter> filters,
-                                                    std::string& lastChosen, bool inSkinsFolder) {
+                                                    std::vector<FileFilter> filters, std::string& lastChosen,
+                                                    bool inSkinsFolder, const char* defaultSuffix) {
     FileDialogRequest request;
     request.title = title;
+    request.defaultSuffix = defaultSuffix;
     request.filters = std::move(filters);
     request.initialPath = lastChosen;
     if (inSkinsFolder) request.folder = m_platform.layout().skinsFolders.front();
@@ -465,7 +466,6 @@ void SkinEditor::openSkinFile(const std::string& path) {
 }
 
 void SkinEditor::openSkin(const std::string& path) {
-    m_doc.skinfile = path;
     EditorSkinRead read = ReadSkinForEditor(m_platform, path);
     const std::string bitmap = ResolveBitmapPath(path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
@@ -475,6 +475,8 @@ void SkinEditor::openSkin(const std::string& path) {
             (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") + ".");
         return;
     }
+    // Only a skin that opened becomes the file Save writes to.
+    m_doc.skinfile = path;
     m_doc.skin = std::move(picture);
     m_doc.skinShown = true;
     m_doc.bmppath = read.bmp_path.substr(0, 200);
@@ -507,7 +509,7 @@ void SkinEditor::openSkin(const std::string& path) {
     MoveControls();
 }
 
-bool SkinEditor::writeDocument(const std::string& path, bool replaceWhole) {
+bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppath) {
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
     std::vector<EditorHotspotWrite> hotspots;
     for (int n = 1; n <= kSlotCount; ++n) {
@@ -519,21 +521,23 @@ bool SkinEditor::writeDocument(const std::string& path, bool replaceWhole) {
     }
     const TwipRect picture = skinRect();
     const int width = int(std::lround(picture.width / tx)), height = int(std::lround(picture.height / ty));
-    return m_platform.editProfileFile(path, replaceWhole, [&](ProfileText& file) {
-        WriteSkinForEditor(file, m_doc.bmppath, width, height, hotspots);
+    // The whole file is replaced in one step: nothing of an earlier skin in it survives.
+    return m_platform.editProfileFile(path, true, [&](ProfileText& file) {
+        WriteSkinForEditor(file, bmppath, width, height, hotspots);
     });
 }
 
 void SkinEditor::Save() {
-    // The whole file is replaced in one step, which is what deleting it and writing it anew
-    // amounts to; a file that can no longer be replaced is left alone rather than half-written.
+    // Replacing the whole file is what deleting it and writing it anew amounts to; a file that
+    // can no longer be replaced is left alone rather than half-written.
     const std::string& path = m_doc.skinfile;
     if (!m_platform.fileExists(path) || ::access(path.c_str(), W_OK) != 0 ||
-        ::access(FolderOf(path).c_str(), W_OK) != 0 || !writeDocument(path, true)) {
+        ::access(FolderOf(path).c_str(), W_OK) != 0 || !writeDocument(path, m_doc.bmppath)) {
         m_platform.messageBox(
             "The skin " + path +
             " cannot be saved: it no longer exists or is write-protected. Nothing was written; "
             "use Save as.. to store the skin elsewhere.");
+        m_screen.saveAsEnabled = true;  // the way out the message names
         return;
     }
     m_doc.selected = 0;
@@ -543,15 +547,15 @@ void SkinEditor::Save() {
 
 void SkinEditor::SaveAs() {
     std::optional<FileDialogAnswer> answer =
-        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true);
+        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true, kSkinSuffix);
     if (!answer) return;
-    m_doc.skinfile = answer->path;
-    m_doc.bmppath = FileNameOf(m_doc.bmppath);
-    if (!writeDocument(m_doc.skinfile, false)) {
-        m_platform.messageBox("The skin " + m_doc.skinfile +
-                              " cannot be saved: the folder cannot be written to.");
-        return;
+    const std::string bmppath = FileNameOf(m_doc.bmppath);
+    if (!writeDocument(answer->path, bmppath)) {
+        m_platform.messageBox("The skin " + answer->path + " cannot be saved: the folder cannot be written to.");
+        return;  // Save keeps writing the file it wrote last
     }
+    m_doc.skinfile = answer->path;
+    m_doc.bmppath = bmppath;
     m_doc.selected = 1;
     m_screen.saveAsEnabled = false;
     m_screen.saveEnabled = true;

@@ -53,7 +53,7 @@ struct EditorScreen {
     std::string tipText;
     bool quitChecked = false;
     std::string checkedKind = "file";  // the kind item of "~hotspot" that carries the check mark
-    bool aboutShown = false;  // the about box, which disables the main window while it shows
+    bool aboutShown = false;           // the about box, which takes the main window's input while it shows
     // Menu commands that follow the document's state.
     bool openEnabled = true, saveEnabled = false, saveAsEnabled = false, importOldEnabled = true,
          importBmpEnabled = true;
@@ -132,10 +132,11 @@ private:
     void emptyLayout();
     void showTotal();
     HotspotSlot* target();
-    bool writeDocument(const std::string& path, bool replaceWhole);
+    bool writeDocument(const std::string& path, const std::string& bmppath);
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
-                                            std::string& lastChosen, bool inSkinsFolder = false);
+                                            std::string& lastChosen, bool inSkinsFolder = false,
+                                            const char* defaultSuffix = "");
 
     PlatformServices& m_platform;
     EditorDocument m_doc;

@@ -1,9 +1,15 @@
 // The editor's main window on the offscreen platform: caption, menus, controls and their states.
+#include "editor_window.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "editor_window.h"
 #include "qt_platform.h"
 #include "skin_editor.h"
 
@@ -12,11 +18,99 @@ namespace quorvanta {
 class ScriptedPlatform : public QtPlatform {
 public:
     ScriptedPlatform() : QtPlatform("Quorvanta Skin Editor") {}
-    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest&) override { return answer; }
+    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest&) override {
+        ++dialogs;
+        return answer;
+    }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     std::optional<FileDialogAnswer> answer;
+    int dialogs = 0;
     std::vector<std::string> messages;
 };
+
+// Where a control draws its text, in its parent's coordinates, and whether the text fits there.
+struct TextPlace {
+    QRect rect;
+    bool whole;
+    QString measures;  // what was compared, for the failure's message
+};
+
+TextPlace PlaceOfText(QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    QStyle* style = widget->style();
+    auto fitting = [&](const QString& text, QRect room, Qt::Alignment alignment) {
+        const QSize size = metrics.size(Qt::TextSingleLine, text);
+        const QRect drawn = QStyle::alignedRect(widget->layoutDirection(), alignment, size, room);
+        QString measures;
+        QDebug(&measures) << text << "needs" << size << "in" << room;
+        return TextPlace{drawn.translated(widget->pos()),
+                         room.width() >= size.width() && room.height() >= size.height(), measures};
+    };
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return fitting(label->text(), label->contentsRect(), label->alignment());
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return fitting(box->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &option, box),
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return fitting(button->text(), style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                       Qt::AlignCenter);
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect room =
+            style->subElementRect(QStyle::SE_LineEditContents, &option, field).adjusted(0, 1, 0, -1);
+        return fitting("Wjg|", room, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect room =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        // The style measures the title in a face of its own (bold, in some): its place must fit the frame.
+        return {room.translated(frame->pos()), frame->rect().contains(room), "the title"};
+    }
+    return {QRect(), true, {}};  // no text
+}
+
+// Every text of the window and of each box below it shows whole, inside its frame, clear of
+// the other texts.
+void CheckTextsShowWhole(QWidget* parent, const QString& where) {
+    QList<QWidget*> controls;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden() && !qobject_cast<QMenuBar*>(child)) controls << child;
+    }
+    QRect room = parent->rect();
+    if (auto* frame = qobject_cast<QGroupBox*>(parent))
+        room.setTop(PlaceOfText(frame).rect.bottom() + 1 - frame->y());
+    for (QWidget* control : controls) {
+        const QString what = where + ": " + control->metaObject()->className() + " " + control->objectName() +
+                             " at " + QString::number(control->x()) + "," + QString::number(control->y());
+        const TextPlace text = PlaceOfText(control);
+        QVERIFY2(text.whole, qPrintable(what + " is cut: " + text.measures));
+        QVERIFY2(room.contains(control->geometry()), qPrintable(what + " runs past its frame"));
+        for (QWidget* other : controls) {
+            // The browse button lies over the end of the path field by design.
+            if (other == control || qobject_cast<QPushButton*>(other) || qobject_cast<QPushButton*>(control))
+                continue;
+            QVERIFY2(!text.rect.intersects(PlaceOfText(other).rect),
+                     qPrintable(what + " overlaps another text"));
+        }
+        if (qobject_cast<QGroupBox*>(control)) CheckTextsShowWhole(control, where);
+    }
+}
 
 class EditorWindowTest : public QObject {
     Q_OBJECT
@@ -50,17 +144,21 @@ private slots:
         QVERIFY(window.slot(1)->isHidden());
     }
 
-    void theAboutBoxDisablesTheWindowUntilItIsClicked() {
+    void theAboutBoxBlocksTheWindowUntilItIsClicked() {
         ScriptedPlatform platform;
         SkinEditor editor(platform);
         EditorWindow window(editor);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         window.action("mnuabout")->trigger();
         AboutBox* box = window.aboutBox();
         QVERIFY(box->isVisible());
-        QVERIFY(!window.isEnabled());
-        QCOMPARE(box->size(), QSize(270, 147));  // 4050 x 2205 twips
+        QVERIFY(box->isWindow());
+        QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());  // stays above it
+        QCOMPARE(QApplication::activeModalWidget(), box);  // the window takes no input meanwhile
+        QVERIFY(box->width() >= 270);                      // 4050 x 2205 twips, wider as its lines need
+        QCOMPARE(box->height(), 147);
         QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
@@ -72,7 +170,56 @@ private slots:
         QLabel* line = box->findChildren<QLabel*>().last();
         QTest::mouseClick(box, Qt::LeftButton, {}, line->geometry().center());  // on a label, too
         QVERIFY(!box->isVisible());
-        QVERIFY(window.isEnabled());
+        QTest::keyClick(window.windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(platform.dialogs, 1);
+        // The keyboard is the window's again, and the arrow keys go where they went before.
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QVERIFY(window.canvas()->hasFocus());
+    }
+
+    void everyTextShowsWholeInAnyFont() {
+        QTemporaryDir dir;
+        QImage face(64, 100, QImage::Format_RGB32);
+        face.fill(Qt::darkBlue);
+        QVERIFY(face.save(dir.path() + "/face.bmp", "BMP"));
+        ScriptedPlatform platform;
+        SkinEditor empty(platform), loaded(platform);
+        EditorWindow emptyWindow(empty), loadedWindow(loaded);
+        emptyWindow.show();
+        loadedWindow.show();
+        platform.answer = FileDialogAnswer{(dir.path() + "/face.bmp").toStdString(), 0};
+        loadedWindow.run("loadbmp");
+        loadedWindow.skinEvent(QEvent::MouseButtonPress, kLeftButton, QPointF(30, 40));
+        loadedWindow.slotEvent(1, QEvent::MouseButtonPress, kLeftButton, QPointF(2, 2));
+        loadedWindow.run("mnulaunchdun");                                // the longest caption of the path
+        loadedWindow.slotEvent(1, QEvent::MouseMove, 0, QPointF(2, 2));  // the longer hint
+        QCOMPARE(loadedWindow.pathCaption()->text(), QString("DUN connection:"));
+        QCOMPARE(loadedWindow.hint()->text(), QString("Left-click to drag, right-click for more.."));
+        loadedWindow.total()->setText("40");
+
+        // Every family of the machine at the design's size, and the desktop's family larger.
+        QList<QFont> fonts;
+        for (const QString& family : QFontDatabase::families()) {
+            QFont font(family);
+            font.setPointSizeF(8.25);
+            fonts << font;
+        }
+        for (qreal size : {6.0, 11.0, 16.0, 24.0}) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(size);
+            fonts << font;
+        }
+        for (const QFont& font : fonts) {
+            for (EditorWindow* window : {&emptyWindow, &loadedWindow}) {
+                window->setFont(font);
+                const QString where = font.family() + " " + QString::number(font.pointSizeF()) +
+                                      (window == &emptyWindow ? " empty" : " with a skin");
+                CheckTextsShowWhole(window->canvas(), where);
+                CheckTextsShowWhole(window->aboutBox(), where + ", about box");
+                QVERIFY2(QRect(QPoint(), window->size()).contains(window->canvas()->geometry()),
+                         qPrintable(where));
+            }
+        }
     }
 
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {
@@ -104,6 +251,8 @@ private slots:
         QVERIFY(window.canvas()->hasFocus());
         QTest::keyClick(window.canvas(), Qt::Key_Right);
         QCOMPARE(window.slot(1)->width(), 21);
+        QTest::keyClick(window.canvas(), Qt::Key_Down);
+        QCOMPARE(window.slot(1)->size(), QSize(21, 21));
 
         // Pointer movement below the panel's top enables it; over the picture it is disabled again.
         QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));

@@ -126,12 +126,17 @@ TEST_F(OldImportTest, AMissingPictureIsReportedAndTheHotspotsComeInAllTheSame) {
     EXPECT_EQ(editor.document().hotspot[2].tempPath, "b");
 
     platform.messages.clear();
+    editor.runCommand("mnuimportv3");  // cancelled: nothing changes
+    EXPECT_EQ(platform.dialogRequests.size(), 2u);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(editor.screen().total, "1");
+    EXPECT_EQ(editor.document().hotspotcount, 1);
+    EXPECT_TRUE(editor.document().hotspot[1].shown);
+    EXPECT_EQ(editor.document().bmppath, "gone.bmp");
+
     platform.writeFile("old/noise.skn", std::string(777, '\x7f'));
     importFile("old/noise.skn");
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgOldSkinBitmap});
-    EXPECT_EQ(editor.screen().total, "0");
-
-    editor.runCommand("mnuimportv3");  // cancelled: nothing changes
     EXPECT_EQ(editor.screen().total, "0");
 }
 

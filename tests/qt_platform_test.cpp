@@ -1,12 +1,18 @@
 // The Qt platform's launches, on the offscreen platform: programs start directly in the program
 // folder, .desktop entries start what they describe, "~" is the home folder; the layout follows
-// the program folder and the user's folders; documents open with the desktop's chosen handlers.
+// the program folder and the user's folders; documents open with the desktop's chosen handlers;
+// dialogs belong to their owner window.
+#include <QAbstractButton>
 #include <QDir>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "qt_platform.h"
 #include "start_at_login.h"
@@ -55,6 +61,23 @@ private:
     }
 
     QTemporaryDir m_home;  // the user's folders of every test
+
+    // Calls act on each modal window that opens while run() runs, until run() returns.
+    static void withModals(const std::function<void(QWidget*)>& act, const std::function<void()>& run) {
+        QWidget* handled = nullptr;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && waited.elapsed() > 10000) modal->close();  // a failure, not a hang
+            if (!modal || modal == handled || !modal->isVisible()) return;
+            handled = modal;
+            act(modal);
+        });
+        poll.start(10);
+        run();
+    }
 
 private slots:
     void initTestCase() {
@@ -143,6 +166,76 @@ private slots:
             QVERIFY(image.pixelColor(0, 0).alpha() < 255);                  // with its rounded corners
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QString("quorvanta"));
+    }
+
+    // A name typed without an extension gets the default one before the dialog asks whether to
+    // replace a file, so the question is about the file that will be written.
+    void theSaveDialogGivesATypedNameItsDefaultExtension() {
+        QTemporaryDir dir;
+        QFile existing(dir.path() + "/kept.qs");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        struct Case {
+            const char* typed;
+            const char* chosen;
+            bool asked;
+        };
+        for (const Case& c : {Case{"skin", "skin.qs", false}, Case{"skin.qs", "skin.qs", false},
+                              Case{"my.skin", "my.skin", false}, Case{"kept", "kept.qs", true}}) {
+            QtPlatform platform("Quorvanta Skin Editor");
+            FileDialogRequest request;
+            request.title = "Save as..";
+            request.filters = {{"Quorvanta Skin (*.qs)", "*.qs"}};
+            request.defaultSuffix = "qs";
+            bool asked = false;
+            std::optional<FileDialogAnswer> answer;
+            withModals(
+                [&](QWidget* modal) {
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        asked = true;
+                        box->button(QMessageBox::Yes)->click();
+                    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                        dialog->setDirectory(dir.path());
+                        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                        name->setText(c.typed);
+                        // Queued: a question the dialog asks runs its own loop, which the poll must see.
+                        QMetaObject::invokeMethod(
+                            name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+                    }
+                },
+                [&] { answer = platform.saveFileDialog(request); });
+            QVERIFY2(answer.has_value(), c.typed);
+            QCOMPARE(QString::fromStdString(answer->path), dir.path() + "/" + c.chosen);
+            QCOMPARE(asked, c.asked);
+        }
+    }
+
+    // Message boxes and file dialogs belong to the owner window, which has the keyboard again
+    // once they close.
+    void dialogsBelongToTheirOwnerWhichIsActiveAgainAfterThem() {
+        QWidget owner;
+        owner.resize(200, 100);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QtPlatform platform("Quorvanta Skin Editor");
+        platform.setDialogOwner(&owner);
+        const std::function<void()> dialogs[] = {
+            [&] { platform.messageBox("text"); },
+            [&] { platform.openFileDialog(FileDialogRequest{}); },
+            [&] { platform.saveFileDialog(FileDialogRequest{}); },
+        };
+        for (const auto& dialog : dialogs) {
+            QWidget* parent = nullptr;
+            withModals(
+                [&](QWidget* modal) {
+                    parent = modal->parentWidget();
+                    modal->close();
+                },
+                dialog);
+            QCOMPARE(parent, &owner);
+            QTRY_COMPARE(QApplication::activeWindow(), &owner);
+        }
     }
 
     void launchTargetsResolveHomeAndTheProgramFolder() {

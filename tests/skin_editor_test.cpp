@@ -164,6 +164,11 @@ TEST_F(EditorTest, ArrowKeysResizeTheSelectedHotspotWithinLimits) {
     EXPECT_EQ(pixels(slot(1).height), 19);
     for (int i = 0; i < 30; ++i) editor.keyPressed(ArrowKey::up);
     EXPECT_EQ(pixels(slot(1).height), 1);  // shrinking stops at one pixel
+    editor.keyPressed(ArrowKey::down);
+    EXPECT_EQ(pixels(slot(1).height), 2);
+    for (int i = 0; i < 60; ++i) editor.keyPressed(ArrowKey::down);
+    EXPECT_EQ(pixels(slot(1).height), 49);
+    EXPECT_EQ(pixels(slot(1).width), 49);  // Down leaves the width alone
 }
 
 TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
@@ -251,11 +256,12 @@ TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
     editor.hotspotPressed(7, kLeftButton);
     editor.runCommand("mnulaunchfile");
     editor.runCommand("mnulaunchfile");
-    // A longer file of an earlier save keeps its extra sections under Save as.
-    platform.writeFile("out/skin.qs", "[Hotspot 3]\r\nhotspot_left=1\r\n");
+    // Saved over an earlier skin of four hotspots: none of its sections survives.
+    std::string earlier = "[Init Skin]\r\nlauncher_build=17\r\nbmp_path=old.bmp\r\n";
+    for (int n = 1; n <= 4; ++n) earlier += "[Hotspot " + std::to_string(n) + "]\r\nhotspot_left=1\r\n";
+    platform.writeFile("out/skin.qs", earlier);
     const std::string written = saveAs("out/skin.qs");
     EXPECT_EQ(written,
-              "[Hotspot 3]\r\nhotspot_left=1\r\n"
               "[Init Skin]\r\nlauncher_build=17\r\nbmp_path=face.bmp\r\nbmp_width=68\r\nbmp_height=236\r\n"
               "[Hotspot 1]\r\nhotspot_left=10\r\nhotspot_top=10\r\nhotspot_width=20\r\nhotspot_height=20\r\n"
               "hotspot_path=https://example.org\r\nhotspot_tip=Three\r\nhotspot_quit=0\r\nhotspot_type=url\r\n"
@@ -273,12 +279,16 @@ TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
     editor.keyPressed(ArrowKey::right);  // nothing selected: nothing resized
     EXPECT_EQ(slot(7).width, 300);
 
-    // A file that has gone cannot be saved over; nothing is written.
+    // A file that has gone cannot be saved over; nothing is written, and Save as, which the
+    // message names, is there to store the skin elsewhere.
     std::filesystem::remove(platform.path("out/skin.qs"));
     editor.runCommand("mnusave");
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_NE(platform.messages.back().find("cannot be saved"), std::string::npos);
+    EXPECT_NE(platform.messages.back().find("use Save as.."), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(platform.path("out/skin.qs")));
+    EXPECT_EQ(menus(), (Menus{true, true, true, true, false}));
+    EXPECT_EQ(saveAs("out/elsewhere.qs").rfind("[Init Skin]", 0), 0u);
+    EXPECT_EQ(menus(), (Menus{true, true, false, true, false}));
 }
 
 TEST_F(EditorTest, SaveLeavesAWriteProtectedSkinAsItIs) {
@@ -307,22 +317,30 @@ TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
     clickSkin(10, 10);
     clickSkin(20, 20);
     clickSkin(30, 30);
-    editor.runCommand("mnunew");
-    EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
-    open("skins/old.qs");
-    EXPECT_EQ(editor.screen().total, "2");
+    const float thirdLeft = slot(3).left;
+    open("skins/old.qs");  // over the three hotspots on the canvas
+    EXPECT_EQ(editor.screen().total, "5");
+    EXPECT_EQ(editor.document().hotspotcount, 5);
     EXPECT_EQ(slot(1).left, 450);
     EXPECT_EQ(slot(2).height, 180);
+    EXPECT_TRUE(slot(3).shown);  // beyond the two read: left as it was
+    EXPECT_EQ(slot(3).left, thirdLeft);
     EXPECT_EQ(slot(1).tempPath, "/bin/true");
     EXPECT_EQ(slot(1).temptip, "");  // build 16 carries no tips, kinds or quit flags
     EXPECT_EQ(menus(), (Menus{false, true, false, false, false}));
     EXPECT_EQ(editor.document().bmppath, "face.bmp");
     EXPECT_EQ(editor.document().skinfile, platform.path("skins/old.qs").string());
+
+    editor.runCommand("mnunew");
+    EXPECT_EQ(menus(), (Menus{true, false, false, false, true}));
+    EXPECT_EQ(editor.screen().total, "0");
+    open("skins/old.qs");
+    EXPECT_EQ(editor.screen().total, "2");
 }
 
 TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
+    const char garbage[] = "\x01\x02[[[=\xff\0\n==";
     platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n");
-    const char garbage[] = "\x01\x02[[[=\xff\0\n==";  // a NUL byte among them
     platform.writeFile("skins/garbage.qs", std::string(garbage, sizeof garbage - 1));
     for (const char* name : {"skins/lost.qs", "skins/garbage.qs"}) {
         SCOPED_TRACE(name);
@@ -330,8 +348,52 @@ TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
         open(name);
         EXPECT_EQ(platform.messages.size(), 1u);
         EXPECT_FALSE(editor.document().skinShown);
+        EXPECT_EQ(editor.document().skinfile, "");
         EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
     }
+}
+
+// Whatever Open could not open, Save goes on writing the skin it saved last, and only that.
+TEST_F(EditorTest, AFailedOpenLeavesSaveWithTheFileItWroteLast) {
+    import(64, 232, "skins/victim.bmp");
+    clickSkin(10, 10);
+    saveAs("skins/victim.qs");
+    const std::string victim = platform.path("skins/victim.qs").string();
+    platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n[Hotspot 1]\n");
+    platform.writeFile("skins/empty.qs", "");
+    for (const char* name : {"skins/victim.bmp", "skins/lost.qs", "skins/empty.qs"}) {
+        SCOPED_TRACE(name);
+        const std::string before = platform.readFile(name);
+        platform.messages.clear();
+        open(name);
+        EXPECT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(editor.document().skinfile, victim);
+        EXPECT_EQ(menus(), (Menus{true, true, false, true, false}));
+        editor.hotspotPressed(1, kLeftButton);
+        editor.keyPressed(ArrowKey::down);
+        editor.runCommand("mnusave");
+        EXPECT_EQ(platform.readFile(name), before);
+        const int height = int(slot(1).height / 15);
+        EXPECT_NE(platform.readFile("skins/victim.qs").find("hotspot_height=" + std::to_string(height) + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+// A Save as that could not write leaves the file Save writes, and the document, as they were.
+TEST_F(EditorTest, AFailedSaveAsLeavesSaveWithTheFileItWroteLast) {
+    import(64, 232, "skins/face.bmp");
+    clickSkin(10, 10);
+    saveAs("skins/kept.qs");
+    std::filesystem::remove(platform.path("skins/kept.qs"));
+    editor.runCommand("mnusave");  // fails, and offers Save as
+    platform.messages.clear();
+    saveAs("no/such/folder/lost.qs");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(editor.document().skinfile, platform.path("skins/kept.qs").string());
+    platform.writeFile("skins/kept.qs", "");
+    editor.runCommand("mnusave");
+    EXPECT_EQ(platform.readFile("skins/kept.qs").rfind("[Init Skin]\r\nlauncher_build=17\r\nbmp_path=face.bmp\r\n", 0),
+              0u);
 }
 
 TEST_F(EditorTest, WhatTheEditorSavesOpensAsItWasDrawn) {

@@ -31,15 +31,24 @@
 namespace quorvanta {
 namespace {
 
+// Runs a modal dialog of the owner window. Window managers skip a window that is kept off the task
+// bar when they pass the keyboard on, so the owner takes it back itself.
+int ExecOwned(QDialog& dialog, QWidget* owner) {
+    const int result = dialog.exec();
+    dialog.hide();
+    if (owner && owner->isVisible()) owner->activateWindow();
+    return result;
+}
+
 QStringList FilterList(const std::vector<FileFilter>& filters) {
     QStringList list;
     for (const FileFilter& filter : filters) list << FromLocal(filter.description);
     return list;
 }
 
-std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request,
+std::optional<FileDialogAnswer> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                               QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(nullptr, FromLocal(request.title));
+    QFileDialog dialog(owner, FromLocal(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -48,8 +57,10 @@ std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request,
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
     if (!request.folder.empty()) dialog.setDirectory(FromLocal(request.folder));
+    dialog.setDefaultSuffix(FromLocal(request.defaultSuffix));
     if (!request.initialPath.empty()) dialog.selectFile(FromLocal(request.initialPath));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (ExecOwned(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return FileDialogAnswer{ToLocal(dialog.selectedFiles().front()),
                             int(filters.indexOf(dialog.selectedNameFilter()))};
 }
@@ -230,16 +241,16 @@ std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath,
 }
 
 void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok, m_owner);
+    ExecOwned(box, m_owner);
 }
 
 std::optional<FileDialogAnswer> QtPlatform::openFileDialog(const FileDialogRequest& request) {
-    return RunFileDialog(request, QFileDialog::AcceptOpen);
+    return RunFileDialog(m_owner, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
-    return RunFileDialog(request, QFileDialog::AcceptSave);
+    return RunFileDialog(m_owner, request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& items) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
+#include <QWidget>
 #include <string>
 
 #include "platform.h"
@@ -68,8 +70,13 @@ public:
     // True once endProgram ran; the program's main returns instead of entering its event loop.
     bool ended() const { return m_ended; }
 
+    // The window that owns the message boxes and file dialogs: they stay above it, and it has the
+    // keyboard again when they close.
+    void setDialogOwner(QWidget* owner) { m_owner = owner; }
+
 private:
     std::string m_title;
+    QPointer<QWidget> m_owner;
     bool m_ended = false;
     mutable std::optional<ProgramLayout> m_layout;
 };

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 #include "editor_constants.h"
@@ -12,6 +13,13 @@
 
 namespace quorvanta {
 namespace {
+
+constexpr int kTextGap = 4;  // pixels kept between two texts on one line
+
+// The room a line of text takes in the widget's font, as Qt lays it out to draw it.
+QSize TextRoom(const QWidget& widget, const QString& text) {
+    return widget.fontMetrics().size(Qt::TextSingleLine, text);
+}
 
 }  // namespace
 
@@ -45,31 +53,55 @@ QImage LogoImage() {
 }
 
 AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       m_window(window),
-      m_editor(editor) {
+      m_editor(editor),
+      m_logo(new QLabel(this)),
+      m_line1(new QLabel(kAboutLine1, this)),
+      m_line2(new QLabel(kAboutLine2, this)) {
+    setAttribute(Qt::WA_WindowPropagation);  // the main window's font
+    // The main window takes no input while the box shows. Blocked rather than disabled, since a
+    // disabled window disables the windows it owns as well.
+    setWindowModality(Qt::WindowModal);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    const auto place = TwipsToPixels;
-    setFixedSize(place(0, 0, 4050, 2205).size());
+    m_logo->setPixmap(QPixmap::fromImage(LogoImage()));
     // Clicks anywhere close the box, so its children let them through to it.
-    auto* logo = new QLabel(this);
-    logo->setPixmap(QPixmap::fromImage(LogoImage()));
-    logo->setGeometry(place(1080, 240, 1800, 975));
-    auto* line1 = new QLabel(kAboutLine1, this);
-    line1->move(place(600, 1440, 0, 0).topLeft());
-    line1->adjustSize();
-    auto* line2 = new QLabel(kAboutLine2, this);
-    line2->setGeometry(place(240, 1800, 3510, 195));
-    line2->resize(std::max(line2->width(), line2->sizeHint().width()), line2->height());
-    for (QLabel* child : {logo, line1, line2}) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* child : {m_logo, m_line1, m_line2}) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrange();
+}
+
+void AboutBox::arrange() {
+    const QRect box = TwipsToPixels(0, 0, 4050, 2205);
+    const QRect logo = TwipsToPixels(1080, 240, 1800, 975);
+    const QRect line1 = TwipsToPixels(600, 1440, 0, 195);
+    const QRect line2 = TwipsToPixels(240, 1800, 3510, 195);
+    const int margin = line2.left();  // the design's narrowest, kept on both sides
+    const QSize text1 = TextRoom(*m_line1, m_line1->text()), text2 = TextRoom(*m_line2, m_line2->text());
+    const int width = std::max({box.width(), text1.width() + 2 * margin, text2.width() + 2 * margin});
+    const int shift = (width - box.width()) / 2;  // a wider box keeps its content in the middle
+    auto left = [&](int designLeft, int textWidth) {
+        return std::max(margin, std::min(designLeft + shift, width - margin - textWidth));
+    };
+    m_logo->setGeometry(logo.translated(shift, 0));
+    const int height1 = std::max(line1.height(), text1.height());
+    const int width2 = std::max(line2.width(), text2.width());
+    const int height2 = std::max(line2.height(), text2.height());
+    m_line1->setGeometry(left(line1.left(), text1.width()), line1.top(), text1.width(), height1);
+    m_line2->setGeometry(left(line2.left(), width2), line2.top() + height1 - line1.height(), width2, height2);
+    setFixedSize(width, box.height() + height1 - line1.height() + height2 - line2.height());
 }
 
 void AboutBox::mousePressEvent(QMouseEvent*) {
     m_editor.aboutClicked();
     m_window.render();
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) arrange();
+    QWidget::changeEvent(event);
 }
 
 // --- the controls -----------------------------------------------------------------------------
@@ -178,7 +210,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     designFont.setPointSizeF(8.25);
     setFont(designFont);
 
-    m_about = std::make_unique<AboutBox>(*this, m_editor);
+    m_about = new AboutBox(*this, m_editor);
 
     m_canvas = new QWidget(this);
     m_canvas->setMouseTracking(true);
@@ -213,18 +245,9 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     m_pathCaption = new QLabel("File path:", m_panel);
     m_path = new QLineEdit(m_panel);
     m_browse = new QPushButton("...", m_panel);
-    auto* tipCaption = new QLabel("Tool tip:", m_panel);
+    m_tipCaption = new QLabel("Tool tip:", m_panel);
     m_tip = new QLineEdit(m_panel);
     m_quit = new QCheckBox("Quit Quorvanta on launch", m_panel);
-    m_pathCaption->setGeometry(place(120, 240, 4485, 195));
-    m_path->setGeometry(place(120, 480, 4455, 285));
-    m_browse->setGeometry(place(4200, 480, 375, 255));
-    tipCaption->setGeometry(place(120, 840, 570, 195));
-    m_tip->setGeometry(place(120, 1080, 4455, 285));
-    m_quit->setGeometry(place(120, 1560, 2055, 255));
-    for (QWidget* text : std::initializer_list<QWidget*>{m_pathCaption, tipCaption, m_quit}) {
-        text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
-    }
     m_browse->raise();
     connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_editor.pathEdited(ToLocal(text));
@@ -251,12 +274,81 @@ QRect EditorWindow::place(float left, float top, float width, float height) cons
     return TwipsToPixels(left, top, width, height);
 }
 
+QSize EditorWindow::arrangePanel() {
+    const int line = TextRoom(*m_panel, m_panel->title()).height();
+    QStyleOptionGroupBox title;
+    title.initFrom(m_panel);
+    title.text = m_panel->title();
+    title.lineWidth = 1;
+    title.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect titleRect =
+        m_panel->style()->subControlRect(QStyle::CC_GroupBox, &title, QStyle::SC_GroupBoxLabel, m_panel);
+    // Each control keeps its design place, moved down by what the title and the rows above it
+    // grew; a field or button is its line of text and 3 pixels above and below for frame and margin.
+    const QRect firstRow = place(120, 240, 4485, 195);
+    int grown = std::max(0, titleRect.bottom() + 1 - firstRow.top());
+    int right = 0;
+    auto put = [&](QWidget* control, QRect design, QSize needed) {
+        const QRect at(design.left(), design.top() + grown, std::max(design.width(), needed.width()),
+                       std::max(design.height(), needed.height()));
+        control->setGeometry(at);
+        right = std::max(right, at.right() + 1);
+        return at.height() - design.height();
+    };
+    grown += put(m_pathCaption, firstRow, TextRoom(*m_pathCaption, m_pathCaption->text()));
+    const int pathGrown = put(m_path, place(120, 480, 4455, 285), QSize(0, line + 6));
+    const QRect browse = place(4200, 480, 375, 255);
+    const QSize browseNeeded(TextRoom(*m_browse, m_browse->text()).width() + 8, line + 4);
+    put(m_browse, browse.translated(browse.width() - std::max(browse.width(), browseNeeded.width()), 0),
+        browseNeeded);
+    grown += pathGrown;
+    grown += put(m_tipCaption, place(120, 840, 570, 195), TextRoom(*m_tipCaption, m_tipCaption->text()));
+    grown += put(m_tip, place(120, 1080, 4455, 285), QSize(0, line + 6));
+    grown += put(m_quit, place(120, 1560, 2055, 255), QSize(m_quit->sizeHint().width(), line));
+    const QRect design = place(120, 0, 4695, 1935);
+    const int margin = design.width() - (firstRow.right() + 1);  // right of the widest row
+    return {std::max(design.width(), right + margin), design.height() + grown};
+}
+
+void EditorWindow::arrange(const EditorScreen& screen) {
+    const QSize addHint = TextRoom(*m_hint, FromLocal(kHintAdd)),
+                dragHint = TextRoom(*m_hint, FromLocal(kHintDrag));
+    const int lineGrown = std::max(0, addHint.height() - place(0, 0, 0, 195).height());
+    auto grownLine = [&](QRect at) { return at.adjusted(0, 0, 0, lineGrown); };
+
+    // The hint line, then the count's caption and the count, which keep to the window's right edge.
+    QRect hint = grownLine(place(120, screen.hintTop, 3480, 195));
+    const int hintText = std::max(addHint.width(), dragHint.width());
+    hint.setWidth(std::max(hint.width(), hintText));
+    QRect total = grownLine(place(screen.totalLeft, screen.totalTop, 225, 195));
+    const int totalText = std::max(TextRoom(*m_total, m_total->text()).width(),
+                                   TextRoom(*m_total, QString::number(kSlotCount)).width());
+    total.setLeft(std::min(total.left(), total.right() + 1 - totalText));
+    QRect caption = grownLine(place(screen.totalHotspotsLeft, screen.totalHotspotsTop, 1050, 195));
+    const int captionGap = place(screen.totalLeft, 0, 0, 0).left() - (caption.right() + 1);
+    const int captionText = TextRoom(*m_totalCaption, m_totalCaption->text()).width();
+    caption.setRight(std::min(caption.right(), total.left() - captionGap - 1));
+    caption.setLeft(std::min(caption.left(), caption.right() + 1 - captionText));
+
+    const QSize panelSize = arrangePanel();
+    const QRect panel(place(120, screen.panelTop, 0, 0).topLeft() + QPoint(0, lineGrown), panelSize);
+    const int margin = hint.left();
+    const QSize design = place(0, 0, screen.windowWidth, screen.windowHeight).size();
+    const int rowNeeded = hint.left() + hintText + kTextGap - (caption.right() + 1 - captionText);
+    const int width = std::max({design.width(), design.width() + rowNeeded, panel.right() + 1 + margin});
+    const int height =
+        std::max(design.height(), menuBar()->sizeHint().height() + panel.bottom() + 1 + margin);
+    setFixedSize(width, height);
+
+    m_hint->setGeometry(hint);
+    m_totalCaption->setGeometry(caption.translated(width - design.width(), 0));
+    m_total->setGeometry(total.translated(width - design.width(), 0));
+    m_panel->setGeometry(panel);
+}
+
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
     const EditorScreen& screen = m_editor.screen();
-    const QRect size = place(0, 0, screen.windowWidth, screen.windowHeight);
-    setFixedSize(size.size());
-
     if (auto* picture = dynamic_cast<const QtPicture*>(doc.skin.get())) m_skin->setImage(picture->image());
     const TwipRect skin = m_editor.skinRect();
     m_skin->setGeometry(place(skin.left, skin.top, skin.width, skin.height));
@@ -269,34 +361,30 @@ void EditorWindow::render() {
         if (spot.shown) widget->raise();
     }
 
-    m_hint->setGeometry(place(120, screen.hintTop, 3480, 195));
     m_hint->setText(FromLocal(screen.hint));
     m_hint->setVisible(screen.hintShown);
-    // Right-aligned: a caption wider than its place grows to the left.
-    QRect caption = place(screen.totalHotspotsLeft, screen.totalHotspotsTop, 1050, 195);
-    caption.setLeft(std::min(caption.left(), caption.right() - m_totalCaption->sizeHint().width()));
-    m_totalCaption->setGeometry(caption);
-    m_total->setGeometry(place(screen.totalLeft, screen.totalTop, 225, 195));
     m_total->setText(FromLocal(screen.total));
+    m_pathCaption->setText(FromLocal(screen.pathCaption));
+    arrange(screen);
 
-    m_panel->setGeometry(place(120, screen.panelTop, 4695, 1935));
     m_panel->setEnabled(screen.panelEnabled);
     // A disabled panel lets the pointer through, so moving into it counts as the background's.
     m_panel->setAttribute(Qt::WA_TransparentForMouseEvents, !screen.panelEnabled);
     if (!screen.panelEnabled && !m_canvas->hasFocus()) m_canvas->setFocus();
-    m_pathCaption->setText(FromLocal(screen.pathCaption));
     m_browse->setEnabled(screen.browseEnabled);
     if (m_path->text() != FromLocal(screen.pathText)) m_path->setText(FromLocal(screen.pathText));
     if (m_tip->text() != FromLocal(screen.tipText)) m_tip->setText(FromLocal(screen.tipText));
     m_quit->setChecked(screen.quitChecked);
 
-    setEnabled(!screen.aboutShown);
     if (screen.aboutShown && !m_about->isVisible()) {
         m_about->winId();
         KeepOffTaskbar(*m_about);
         CentreOnScreen(*m_about);
         m_about->show();
     } else if (!screen.aboutShown && m_about->isVisible()) {
+        // Window managers pass the keyboard on past a window kept off the task bar: take it back,
+        // before the box goes, so that the manager sees the box go without the keyboard.
+        activateWindow();
         m_about->hide();
     }
 
@@ -333,6 +421,12 @@ void EditorWindow::slotEvent(int number, QEvent::Type type, int buttons, QPointF
                               float(position.y()) * m_editor.twipsPerPixelY());
     }
     after();
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+    // Texts are measured in the window's font: a new one lays the window out again.
+    if (event->type() == QEvent::FontChange && m_panel) render();
+    QMainWindow::changeEvent(event);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

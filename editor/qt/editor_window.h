@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <array>
 #include <map>
-#include <memory>
 
 #include "skin_editor.h"
 
@@ -41,7 +40,7 @@ public:
     QCheckBox* quitBox() const { return m_quit; }
     QPushButton* browseButton() const { return m_browse; }
     QAction* action(const std::string& command) const { return m_actions.at(command); }
-    AboutBox* aboutBox() const { return m_about.get(); }
+    AboutBox* aboutBox() const { return m_about; }
 
     // Events of the child controls, in pixels of the control that had them.
     void run(const std::string& command);
@@ -50,11 +49,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QRect place(float left, float top, float width, float height) const;
     void after();  // renders, and ends the program when the editor asks for it
+    // Places the texts of the window and the panel where the logic puts them, grown to what the
+    // font needs, and sizes the window round them.
+    void arrange(const EditorScreen& screen);
+    QSize arrangePanel();
 
     SkinEditor& m_editor;
     QWidget* m_canvas = nullptr;
@@ -67,10 +71,11 @@ private:
     QLabel* m_pathCaption = nullptr;
     QLineEdit* m_path = nullptr;
     QPushButton* m_browse = nullptr;
+    QLabel* m_tipCaption = nullptr;
     QLineEdit* m_tip = nullptr;
     QCheckBox* m_quit = nullptr;
     std::map<std::string, QAction*> m_actions;
-    std::unique_ptr<AboutBox> m_about;  // a window of its own
+    AboutBox* m_about = nullptr;  // a window of its own, owned by this one
 };
 
 // The skin picture: the bitmap inside a sunken border of 2 pixels.
@@ -106,17 +111,25 @@ private:
     int m_number;
 };
 
-// The about box: logo and two lines on white; any click on it closes it.
+// The about box: logo and two lines on white; any click on it closes it. It belongs to the
+// main window, above which it stays, and takes its font.
 class AboutBox : public QWidget {
 public:
     explicit AboutBox(EditorWindow& window, SkinEditor& editor);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The design's places, the box grown and the lines moved as far as the font needs.
+    void arrange();
+
     EditorWindow& m_window;
     SkinEditor& m_editor;
+    QLabel* m_logo;
+    QLabel* m_line1;
+    QLabel* m_line2;
 };
 
 // The editor's logo: 120 x 65 pixels in grey levels.

@@ -9,7 +9,7 @@ import unittest
 
 from program_case import ProgramCase, instance_section
 from skn import write_skn
-from x11_session import wait_for, write_bitmap
+from x11_session import stays, wait_for, write_bitmap
 
 FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
 POINTS = [(30, 25), (70, 25), (110, 55)]  # where the hotspots are clicked, in picture pixels
@@ -121,6 +121,78 @@ class EditorRoundTripTest(ProgramCase):
         for n, (px, py) in enumerate(POINTS):
             self.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
+
+    def owned_windows(self, owner):
+        """The visible windows of the editor that are transient for owner."""
+        out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.processes[0].pid))
+        owned = []
+        for w in out.split():
+            found = re.search(r"window id # (0x[0-9a-f]+)", self.x.run("xprop", "-id", w, "WM_TRANSIENT_FOR"))
+            if found and int(found.group(1), 16) == owner:
+                owned.append(int(w))
+        return owned
+
+    def stacking(self):
+        """The managed windows from the bottom up."""
+        stack = self.x.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", stack)]
+
+    def saved_height(self, path, height):
+        with open(path) as f:
+            return f"hotspot_height={height}\n" in f.read()
+
+    def keyboard_back(self, editor, after):
+        wait_for(lambda: self.x.run("xdotool", "getwindowfocus").strip() == str(editor),
+                 "the keyboard back with the editor after " + after)
+
+    def open_dialog_answers_the_keyboard(self, editor, after):
+        """Ctrl+O reaches the editor: its Open dialog shows, and Escape closes it."""
+        self.keyboard_back(editor, after)
+        self.x.key("ctrl+o")
+        dialog = self.x.wait_window(r"^Open\.\.$")[0]
+        self.x.key("Escape")
+        wait_for(lambda: dialog not in self.x.visible_windows(r"^Open\.\.$"), "the Open dialog to close")
+
+    def test_the_keyboard_stays_with_the_editor_after_its_dialogs(self):
+        os.remove(os.path.join(self.folder, "docs", "readme.html"))  # so that Help answers with a message
+        self.run_program("editor")
+        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        self.x.key("ctrl+i")
+        self.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
+        self.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected
+
+        # The about box belongs to the editor and stays above it, even when the editor is clicked,
+        # which takes no input meanwhile.
+        self.x.key("ctrl+a")
+        about = wait_for(lambda: self.owned_windows(editor), "the about box, owned by the editor")[0]
+        at = self.x.geometry(editor)
+        self.click(at["x"] + at["width"] - 20, at["y"] + 20)
+        self.x.key("ctrl+o")
+        stays(lambda: self.stacking().index(about) > self.stacking().index(editor)
+              and not self.x.visible_windows(r"^Open\.\.$"), "the about box above the editor, which ignores keys")
+        box = self.x.geometry(about)
+        self.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
+        wait_for(lambda: about not in self.owned_windows(editor), "the about box to close")
+
+        # After each dialog the keys go to the editor again, with no click: the arrows resize the
+        # selected hotspot, Ctrl+S saves, Ctrl+O opens.
+        self.keyboard_back(editor, "the about box")
+        self.x.key("Down", "Down", "Down")
+        self.open_file_menu(editor)
+        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        self.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
+        made = os.path.join(self.skins, "kept.qs")
+        wait_for(lambda: os.path.exists(made) and self.saved_height(made, 23), "the skin saved as kept.qs")
+        self.assertFalse(os.path.exists(os.path.join(self.skins, "kept")))
+        self.keyboard_back(editor, "the Save as dialog")
+        self.x.key("Down", "Down", "ctrl+s")
+        wait_for(lambda: self.saved_height(made, 25), "the Down arrows and Ctrl+S after the Save as dialog")
+        self.x.key("ctrl+h")
+        self.x.confirm_message("Quorvanta Skin Editor")
+        self.open_dialog_answers_the_keyboard(editor, "a message box")
+        self.open_dialog_answers_the_keyboard(editor, "a file dialog closed with Escape")
 
 
 if __name__ == "__main__":
