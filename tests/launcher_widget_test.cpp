@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(view.winId(), id);
     }
 
+    void theLogicReadsWhereItPutTheWindowNotALaterReplyOfTheServer() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setWindowGeometry({300 * 15.0f, 20 * 15.0f, 40 * 15.0f, 30 * 15.0f});
+        view.move(634, 200);  // as Qt does on the server's late report of the first place
+        const TwipRect read = view.windowGeometry();
+        QCOMPARE(QRectF(read.left, read.top, read.width, read.height), QRectF(300 * 15, 20 * 15, 40 * 15, 30 * 15));
+    }
+
     void aMissingBitmapIsNamedAndEndsTheProgram() {
         QTemporaryDir dir;
         writeSkin(dir.path());

@@ -99,6 +99,17 @@ void KeepOffTaskbar(QWidget& window) {
     xcb_flush(connection);
 }
 
+void PlaceNativeWindow(QWidget& window, const QRect& rect) {
+    if (QGuiApplication::platformName() != "xcb" || !window.testAttribute(Qt::WA_WState_Created)) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const uint32_t values[] = {uint32_t(rect.x()), uint32_t(rect.y()), uint32_t(rect.width()), uint32_t(rect.height())};
+    xcb_configure_window(connection, xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+}
+
 QRegion RegionWithoutColour(const QImage& image, Rgb key) {
     const QImage mask = image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor);
     return QRegion(QBitmap::fromImage(mask));

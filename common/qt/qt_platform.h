@@ -87,6 +87,10 @@ QString LaunchTargetPath(const std::string& path, const std::string& baseFolder)
 // it before every show.
 void KeepOffTaskbar(class QWidget& window);
 
+// Moves and sizes a shown top-level window's native window on the X server without asking Qt,
+// for a place Qt would take for where the window already is.
+void PlaceNativeWindow(QWidget& window, const QRect& rect);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();
