@@ -12,7 +12,7 @@ COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 # The portable layout: one program folder with everything beside the executables.
 PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
 
-.PHONY: all deps configure build test run install deb screenshots bench fuzz clean
+.PHONY: all deps configure build test test-desktops run install deb screenshots bench fuzz clean
 
 all: build
 
@@ -29,7 +29,13 @@ install: build
 	@$(PORTABLE)
 
 test: install
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE more_desktops
+
+# The end-to-end motion and stacking checks under every common desktop's window manager
+# (their packages take several minutes to install, kwin's most of them).
+test-desktops: install
+	@sh scripts/install-deps.sh desktops
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L desktops
 
 # Only what building and running need: no test tools, no tests built.
 run:

@@ -154,6 +154,10 @@ private slots:
         view.SetNotOnTop();
         QVERIFY(!view.onTop());
         QCOMPARE(view.winId(), id);
+        // A dock stands above normal windows unless it asks to stand below them.
+        QVERIFY(view.windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint));
+        view.SetOnTop();
+        QVERIFY(!view.windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint));
     }
 
     void theLogicReadsWhereItPutTheWindowNotALaterReplyOfTheServer() {

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,17 @@ void KeepOffTaskbar(QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
+}
+
+void StandAsDock(QWidget& window) {
+    QWindow* native = window.windowHandle();
+    if (!native) return;
+    // Qt's X11 platform takes the window type from this property (its value 0x4 is a dock) each
+    // time it writes the window's flags, and it writes them only when they change.
+    native->setProperty("_q_xcb_wm_window_type", 0x4);
+    const Qt::WindowFlags flags = native->flags();
+    native->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
+    native->setFlags(flags);
 }
 
 void PlaceNativeWindow(QWidget& window, const QRect& rect) {

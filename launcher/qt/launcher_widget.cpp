@@ -111,13 +111,18 @@ void LauncherWidget::SetOnTop() { setOnTop(true); }
 void LauncherWidget::SetNotOnTop() { setOnTop(false); }
 
 void LauncherWidget::setOnTop(bool onTop) {
-    if (this->onTop() == onTop) return;  // asked on every mouse movement: tell the window manager only of changes
-    // Before the first show the widget's own flag is enough. Once shown, change it on the QWindow:
-    // QWidget::setWindowFlags would hide the window and create a new native one.
+    // A dock stands above normal windows on most managers unless it asks to stand below them.
+    Qt::WindowFlags flags = m_shown ? windowHandle()->flags() : windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    flags.setFlag(Qt::WindowStaysOnBottomHint, !onTop);
+    // Asked on every mouse movement: tell the window manager only of changes.
+    if (flags == (m_shown ? windowHandle()->flags() : windowFlags())) return;
+    // Before the first show the widget's own flags are enough. Once shown, change them on the
+    // QWindow: QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+        windowHandle()->setFlags(flags);
     } else {
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        setWindowFlags(flags);
     }
 }
 
@@ -146,6 +151,7 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 void LauncherWidget::showWindow() {
     if (!m_shown) {
         winId();  // the native window, with its final flags, exists from here on
+        StandAsDock(*this);
         KeepOffTaskbar(*this);
     }
     m_shown = true;
