@@ -14,7 +14,7 @@ COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 # The portable layout: one program folder with everything beside the executables.
 PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
 
-.PHONY: all deps configure build test sanitize run install deb screenshots bench fuzz clean
+.PHONY: all deps configure build test test-desktops sanitize run install deb screenshots bench fuzz clean
 
 all: build
 
@@ -31,7 +31,7 @@ install: build
 	@$(PORTABLE)
 
 test: install
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE more_desktops
 	@$(MAKE) --no-print-directory sanitize
 
 # The logic and widget tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -47,6 +47,12 @@ sanitize: deps
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(SANITIZE_BUILD) && env $(SANITIZE_OPTIONS) ctest --output-on-failure -j $(JOBS)
+
+# The end-to-end motion and stacking checks under every common desktop's window manager
+# (their packages take several minutes to install, kwin's most of them).
+test-desktops: install
+	@sh scripts/install-deps.sh desktops
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L desktops
 
 # Only what building and running need: no test tools, no tests built.
 run:

@@ -1,20 +1,24 @@
 #!/bin/sh
 # Installs the Debian packages a task needs, when any is missing:
-#   run   building and running the programs (make run)
-#   deb   that, and building the Debian package (make deb)
-#   test  that, and the tools of the tests and benchmarks (make test, the default)
-#   fuzz  the compiler and runtime of the fuzz targets instead (make fuzz)
+#   run       building and running the programs (make run)
+#   deb       that, and building the Debian package (make deb)
+#   test      that, and the tools of the tests and benchmarks (make test, the default)
+#   desktops  that, and the window managers of the other common desktops (make test-desktops;
+#             kwin alone brings well over a hundred packages, xfwm4 needs a session bus)
+#   fuzz      the compiler and runtime of the fuzz targets instead (make fuzz)
 set -eu
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libglib2.0-dev"
 deb="$run dpkg-dev file"
-test="$deb libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils python3 python3-xlib
+test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream lintian"
+desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon"
 case "${1:-test}" in
   run) packages=$run ;;
   deb) packages=$deb ;;
   test) packages=$test ;;
+  desktops) packages=$desktops ;;
   fuzz) packages="cmake make clang libclang-rt-14-dev" ;;
-  *) echo "usage: $0 [run|deb|test|fuzz]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|deb|test|desktops|fuzz]" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do
@@ -25,6 +29,15 @@ echo "Installing:$missing"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+# Another apt run may hold the locks for a while: wait for it rather than fail. The install waits
+# by itself; the update does not wait for the package lists' lock, so it is tried again.
+lock="-o DPkg::Lock::Timeout=600"
+tries=0
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+until $SUDO apt-get $lock update -qq; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 30 ] || exit 1
+  sleep 10
+done
+# shellcheck disable=SC2086
+$SUDO apt-get $lock install -y -qq --no-install-recommends $missing

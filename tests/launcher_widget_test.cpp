@@ -154,6 +154,26 @@ private slots:
         view.SetNotOnTop();
         QVERIFY(!view.onTop());
         QCOMPARE(view.winId(), id);
+        // A dock stands above normal windows unless it asks to stand below them.
+        QVERIFY(view.windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint));
+        view.SetOnTop();
+        QVERIFY(!view.windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint));
+    }
+
+    void theLogicReadsWhereItPutTheWindowNotALaterReplyOfTheServer() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setWindowGeometry({300 * 15.0f, 20 * 15.0f, 40 * 15.0f, 30 * 15.0f});
+        view.move(634, 200);  // as Qt does on the server's late report of the first place
+        const TwipRect read = view.windowGeometry();
+        QCOMPARE(QRectF(read.left, read.top, read.width, read.height), QRectF(300 * 15, 20 * 15, 40 * 15, 30 * 15));
     }
 
     void aMissingBitmapIsNamedAndEndsTheProgram() {

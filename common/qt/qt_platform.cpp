@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,28 @@ void KeepOffTaskbar(QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
+}
+
+void StandAsDock(QWidget& window) {
+    QWindow* native = window.windowHandle();
+    if (!native) return;
+    // Qt's X11 platform takes the window type from this property (its value 0x4 is a dock) each
+    // time it writes the window's flags, and it writes them only when they change.
+    native->setProperty("_q_xcb_wm_window_type", 0x4);
+    const Qt::WindowFlags flags = native->flags();
+    native->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
+    native->setFlags(flags);
+}
+
+void PlaceNativeWindow(QWidget& window, const QRect& rect) {
+    if (QGuiApplication::platformName() != "xcb" || !window.testAttribute(Qt::WA_WState_Created)) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const uint32_t values[] = {uint32_t(rect.x()), uint32_t(rect.y()), uint32_t(rect.width()), uint32_t(rect.height())};
+    xcb_configure_window(connection, xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
 }
 
 QRegion RegionWithoutColour(const QImage& image, Rgb key) {

@@ -94,6 +94,16 @@ QString LaunchTargetPath(const std::string& path, const std::string& baseFolder)
 // it before every show.
 void KeepOffTaskbar(class QWidget& window);
 
+// Makes a top-level window a dock for the window manager. Every common manager leaves a dock
+// where the program puts it, partly off the screen included, while most pull a normal window
+// back onto the screen. Managers read the type when the window is mapped: call it once the
+// native window exists and before its first show.
+void StandAsDock(QWidget& window);
+
+// Moves and sizes a shown top-level window's native window on the X server without asking Qt,
+// for a place Qt would take for where the window already is.
+void PlaceNativeWindow(QWidget& window, const QRect& rect);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

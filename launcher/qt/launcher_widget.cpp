@@ -64,7 +64,7 @@ QCursor HandCursor() {
     return QCursor(QBitmap::fromImage(colour), QBitmap::fromImage(mask), kHandHotX, kHandHotY);
 }
 
-LauncherWidget::LauncherWidget() {
+LauncherWidget::LauncherWidget() : m_place(geometry()) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setWindowTitle(kDesignCaption);
     setCursor(Qt::ArrowCursor);
@@ -84,17 +84,24 @@ LauncherWidget::LauncherWidget() {
 
 TwipRect LauncherWidget::windowGeometry() const {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    return {float(x()) * tx, float(y()) * ty, float(width()) * tx, float(height()) * ty};
+    return {float(m_place.x()) * tx, float(m_place.y()) * ty, float(m_place.width()) * tx, float(m_place.height()) * ty};
 }
 
 void LauncherWidget::attach(LauncherWindow& logic) { m_logic = &logic; }
 
 void LauncherWidget::setWindowGeometry(const TwipRect& rect) {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const QPoint to(qRound(rect.left / tx), qRound(rect.top / ty));
-    if (to != pos()) QToolTip::hideText();  // a tip must not stay behind where the window was
-    move(to);
-    resize(qRound(rect.width / tx), qRound(rect.height / ty));
+    const QRect to(qRound(rect.left / tx), qRound(rect.top / ty), qRound(rect.width / tx), qRound(rect.height / ty));
+    if (to == m_place) return;
+    if (to.topLeft() != m_place.topLeft()) QToolTip::hideText();  // a tip must not stay behind where the window was
+    // Qt learns where the window is from the server's replies, which lag behind the moves asked
+    // for; it skips a move to where it believes the window already is.
+    const bool lagging = (pos() == to.topLeft() && m_place.topLeft() != to.topLeft()) ||
+                         (size() == to.size() && m_place.size() != to.size());
+    m_place = to;
+    move(to.topLeft());
+    resize(to.size());
+    if (lagging) PlaceNativeWindow(*this, to);
 }
 
 void LauncherWidget::setCaption(const std::string& caption) { setWindowTitle(FromLocal(caption)); }
@@ -104,13 +111,18 @@ void LauncherWidget::SetOnTop() { setOnTop(true); }
 void LauncherWidget::SetNotOnTop() { setOnTop(false); }
 
 void LauncherWidget::setOnTop(bool onTop) {
-    if (this->onTop() == onTop) return;  // asked on every mouse movement: tell the window manager only of changes
-    // Before the first show the widget's own flag is enough. Once shown, change it on the QWindow:
-    // QWidget::setWindowFlags would hide the window and create a new native one.
+    // A dock stands above normal windows on most managers unless it asks to stand below them.
+    Qt::WindowFlags flags = m_shown ? windowHandle()->flags() : windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    flags.setFlag(Qt::WindowStaysOnBottomHint, !onTop);
+    // Asked on every mouse movement: tell the window manager only of changes.
+    if (flags == (m_shown ? windowHandle()->flags() : windowFlags())) return;
+    // Before the first show the widget's own flags are enough. Once shown, change them on the
+    // QWindow: QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+        windowHandle()->setFlags(flags);
     } else {
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        setWindowFlags(flags);
     }
 }
 
@@ -139,6 +151,7 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 void LauncherWidget::showWindow() {
     if (!m_shown) {
         winId();  // the native window, with its final flags, exists from here on
+        StandAsDock(*this);
         KeepOffTaskbar(*this);
     }
     m_shown = true;

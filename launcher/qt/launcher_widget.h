@@ -47,6 +47,9 @@ private:
     void setOnTop(bool onTop);
 
     LauncherWindow* m_logic = nullptr;
+    // Where the logic put the window, in pixels. What it reads back: Qt's own idea of the place
+    // follows the server's replies, which come in later.
+    QRect m_place;
     QImage m_picture;
     QTimer m_timer;
     std::array<QWidget*, 64> m_hotspots{};

@@ -1,37 +1,75 @@
-"""The installed launcher on a real X server, driven with real pointer input: hiding and showing
-at the screen edge, hotspot launches, the quit flag, docked dragging, and targets whose names
-hold shell metacharacters."""
+"""The installed launcher on a real X server, driven with real pointer input, under the window
+manager QUORVANTA_WM names: hiding and showing at every docking position, hotspot launches, the
+quit flag, docked and floating dragging, and targets whose names hold shell metacharacters.
+The skin is wider than 60 pixels, so that a manager that keeps a tenth of a window on the screen
+cannot pass for one that leaves it hidden."""
 import os
 import stat
 import unittest
 
 from program_case import ProgramCase, instance_section
-from x11_session import wait_for
+from x11_session import stays, wait_for, write_bitmap
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
-WIN_W, WIN_H = 64, 232  # the sample picture
+WIN_W, WIN_H = 200, 100
+LIP, TOLERANCE = 6, 20  # as instance_section writes them
 CAPTION = r"^Quorvanta 2\.0 \(test\.qs\)$"
 SHELL_NAME = "run me; touch pwned1 $(touch pwned2) `touch pwned3`.sh"
+AWAY = (SCREEN_W // 2, SCREEN_H // 2)  # far from every window and edge
+GRIP = (100, 70)  # where a drag takes the window: on its face, below the hotspots
+
+RIGHT, BOTTOM = SCREEN_W - WIN_W, SCREEN_H - WIN_H
+# Every docking position with each slide axis of the corners: the shown place, the hidden one,
+# and a point of the approach zone. The points lie in no other position's zone.
+POSITIONS = [  # (edge, axis, shown, hidden, approach)
+    (1, 1, (540, 0), (540, LIP - WIN_H), (640, 2)),                                      # top
+    (3, 1, (RIGHT, 350), (SCREEN_W - LIP, 350), (SCREEN_W - 2, 400)),                     # right
+    (5, 1, (540, BOTTOM), (540, SCREEN_H - LIP), (640, SCREEN_H - 2)),                    # bottom
+    (7, 1, (0, 350), (LIP - WIN_W, 350), (1, 400)),                                       # left
+    (2, 1, (RIGHT, 0), (SCREEN_W - LIP, 0), (SCREEN_W - 2, 50)),                          # top right, X
+    (2, 2, (RIGHT, 0), (RIGHT, LIP - WIN_H), (RIGHT + 100, 2)),                           # top right, Y
+    (4, 1, (RIGHT, BOTTOM), (SCREEN_W - LIP, BOTTOM), (SCREEN_W - 2, BOTTOM + 50)),       # bottom right, X
+    (4, 2, (RIGHT, BOTTOM), (RIGHT, SCREEN_H - LIP), (RIGHT + 100, SCREEN_H - 2)),        # bottom right, Y
+    (6, 1, (0, BOTTOM), (LIP - WIN_W, BOTTOM), (1, BOTTOM + 50)),                         # bottom left, X
+    (6, 2, (0, BOTTOM), (0, SCREEN_H - LIP), (100, SCREEN_H - 2)),                        # bottom left, Y
+    (8, 1, (0, 0), (LIP - WIN_W, 0), (1, 50)),                                            # top left, X
+    (8, 2, (0, 0), (0, LIP - WIN_H), (100, 2)),                                           # top left, Y
+]
+
+
+def within_tolerance(shown, hidden):
+    """A point off the shown window, less than the tolerance away, on the side facing the screen."""
+    (left, top), (hidden_left, hidden_top) = shown, hidden
+    if hidden_left > left:
+        return left - TOLERANCE // 2, top + WIN_H // 2
+    if hidden_left < left:
+        return left + WIN_W + TOLERANCE // 2, top + WIN_H // 2
+    if hidden_top < top:
+        return left + WIN_W // 2, top + WIN_H + TOLERANCE // 2
+    return left + WIN_W // 2, top - TOLERANCE // 2
 
 
 class LauncherMotionTest(ProgramCase):
     def setUp(self):
         super().setUp()
+        write_bitmap(os.path.join(self.skins, "wide.bmp"), WIN_W, WIN_H, (40, 90, 160))
         self.targets = os.path.join(self.base, "targets")
         os.mkdir(self.targets)
-        hotspots = [
-            (14, 42, 40, 40, self.script("mark.sh", "marker1"), "0", "file"),
-            (14, 102, 40, 40, self.script("quit.sh", "marker2"), "1", "file"),
-            (14, 162, 40, 40, self.script(SHELL_NAME, "marker3"), "0", "file"),
-            (14, 5, 40, 20, f"x; touch {self.targets}/pwned4", "0", "file"),
-        ]
-        lines = ["[Init Skin]", "launcher_build=18", "bmp_path=sample.bmp", f"bmp_width={WIN_W}",
+        self.write_skin("test.qs", [
+            (10, 10, 40, 40, self.script("mark.sh", "marker1"), "0", "file"),
+            (60, 10, 40, 40, self.script("quit.sh", "marker2"), "1", "file"),
+            (110, 10, 40, 40, self.script(SHELL_NAME, "marker3"), "0", "file"),
+            (160, 10, 30, 20, f"x; touch {self.targets}/pwned4", "0", "file"),
+        ])
+
+    def write_skin(self, name, hotspots):
+        lines = ["[Init Skin]", "launcher_build=18", "bmp_path=wide.bmp", f"bmp_width={WIN_W}",
                  f"bmp_height={WIN_H}"]
         for n, (left, top, width, height, path, quit_flag, kind) in enumerate(hotspots, 1):
             lines += [f"[Hotspot {n}]", f"hotspot_left={left}", f"hotspot_top={top}", f"hotspot_width={width}",
                       f"hotspot_height={height}", f"hotspot_path={path}", "hotspot_tip=",
                       f"hotspot_quit={quit_flag}", f"hotspot_type={kind}"]
-        with open(os.path.join(self.skins, "test.qs"), "w") as f:
+        with open(os.path.join(self.skins, name), "w") as f:
             f.write("\n".join(lines) + "\n")
 
     def script(self, name, marker):
@@ -47,8 +85,17 @@ class LauncherMotionTest(ProgramCase):
         self.process = self.run_program()
         return self.x.wait_window(CAPTION)[0]
 
-    def wait_left(self, window, left):
-        return wait_for(lambda: self.x.geometry(window)["x"] == left, f"the window's left edge at {left}")
+    def wait_at(self, window, place, what=""):
+        place, seen = tuple(place), []
+
+        def there():
+            geometry = self.x.geometry(window)
+            seen[:] = [(geometry["x"], geometry["y"])]
+            return seen[0] == place
+        try:
+            wait_for(there, f"{what} window at {place}".strip())
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; it stands at {seen[0]}") from None
 
     def click(self, x, y):
         self.x.window_under(x, y)
@@ -57,56 +104,114 @@ class LauncherMotionTest(ProgramCase):
     def marker(self, name):
         return os.path.join(self.targets, name)
 
-    def test_a_docked_window_hides_into_the_edge_and_slides_out_at_its_lip(self):
-        window = self.start(1, 634, 200, pointer=(100, 100))
-        self.wait_left(window, SCREEN_W - 6)
-        self.x.window_under(SCREEN_W - 2, 300)  # one of the last lip - 1 columns, within the window's rows
-        self.wait_left(window, SCREEN_W - WIN_W)
-        self.x.window_under(SCREEN_W - 200, 300)  # away from the window by more than its tolerance
-        self.wait_left(window, SCREEN_W - 6)
+    def test_every_docking_position_hides_to_its_lip_and_slides_out_at_its_edge(self):
+        # One instance per position, each with a skin of its own name so that its caption tells it.
+        for n in range(1, len(POSITIONS) + 1):
+            self.write_skin(f"p{n}.qs", [])
+        self.write_settings(*(instance_section(n, skin=f"p{n}.qs", x=shown[0], y=shown[1], edge=edge, axis=axis)
+                              for n, (edge, axis, shown, _, _) in enumerate(POSITIONS, 1)))
+        self.x.window_under(*AWAY)
+        self.run_program()
+        windows = [self.x.wait_window(rf"^Quorvanta 2\.0 \(p{n}\.qs\)$")[0] for n in range(1, len(POSITIONS) + 1)]
+        for window, (edge, axis, shown, hidden, approach) in zip(windows, POSITIONS):
+            what = f"edge {edge} axis {axis}:"
+            self.wait_at(window, hidden, what + " the hidden")
+            geometry = self.x.geometry(window)
+            self.assertEqual((geometry["width"], geometry["height"]), (WIN_W, WIN_H), what)
+        for window, (edge, axis, shown, hidden, approach) in zip(windows, POSITIONS):
+            what = f"edge {edge} axis {axis}:"
+            self.x.window_under(*approach)
+            self.wait_at(window, shown, what + " the shown")
+            self.x.window_under(*within_tolerance(shown, hidden))
+            stays(lambda: (lambda g: (g["x"], g["y"]) == shown)(self.x.geometry(window)),
+                  what + " the window out while the pointer is near", seconds=0.4)
+            self.x.window_under(*AWAY)
+            self.wait_at(window, hidden, what + " the hidden again")
 
     def test_a_hotspot_click_hides_the_window_then_runs_its_target(self):
-        window = self.start(1, SCREEN_W - WIN_W, 200, pointer=(SCREEN_W - WIN_W + 34, 200 + 62))
+        window = self.start(1, SCREEN_W - WIN_W, 200, pointer=(SCREEN_W - WIN_W + 30, 200 + 30))
         self.x.run("xdotool", "click", "1")
         wait_for(lambda: os.path.exists(self.marker("marker1")), "the hotspot's script to run")
-        self.assertEqual(self.x.geometry(window)["x"], SCREEN_W - 6)
+        self.assertEqual(self.x.geometry(window)["x"], SCREEN_W - LIP)
         self.assertIsNone(self.process.poll())
 
     def test_a_quit_hotspot_runs_its_target_and_ends_the_launcher(self):
-        self.start(0, 300, 200, pointer=(600, 600))
-        self.click(300 + 34, 200 + 122)
+        self.start(0, 300, 200, pointer=AWAY)
+        self.click(300 + 80, 200 + 30)
         wait_for(lambda: os.path.exists(self.marker("marker2")), "the hotspot's script to run")
         self.assertEqual(self.process.wait(10), 0)
 
     def test_a_target_is_one_name_whatever_characters_it_holds(self):
-        self.start(0, 300, 200, pointer=(600, 600))
-        self.click(300 + 34, 200 + 15)   # "x; touch …/pwned4": a name that opens nothing
-        self.click(300 + 34, 200 + 182)  # the script whose name holds ; $( ) and back-quotes
+        self.start(0, 300, 200, pointer=AWAY)
+        self.click(300 + 175, 200 + 20)  # "x; touch …/pwned4": a name that opens nothing
+        self.click(300 + 130, 200 + 30)  # the script whose name holds ; $( ) and back-quotes
         wait_for(lambda: os.path.exists(self.marker("marker3")), "the named script to run")
         for folder in (self.targets, self.folder, self.base):
             self.assertEqual([n for n in os.listdir(folder) if n.startswith("pwned")], [], folder)
 
-    def test_a_docked_drag_runs_along_the_edge_and_is_stored_on_release(self):
-        left = SCREEN_W - WIN_W
-        window = self.start(1, left, 200, pointer=(left + 50, 200 + 215))
+    def drag(self, window, start, nudge, *points):
+        """Presses the left button at start, nudges the pointer and waits for the window to follow,
+        then moves the pointer through points; the button stays down. (The press stops the edge
+        watch: a tick handled before it would see the pointer far from a docked window.)"""
+        self.x.window_under(*start)
+        before = self.x.geometry(window)
         self.x.run("xdotool", "mousedown", "1")
-        for step in range(1, 11):  # down the right edge, 100 pixels in all
-            self.x.run("xdotool", "mousemove", str(left + 50), str(200 + 215 + 10 * step))
-        wait_for(lambda: self.x.geometry(window)["y"] == 300, "the window 100 pixels lower")
+        self.addCleanup(self.x.run, "xdotool", "mouseup", "1")  # for the next test, should this one fail
+        self.x.run("xdotool", "mousemove", str(start[0] + nudge[0]), str(start[1] + nudge[1]))
+        self.wait_at(window, (before["x"] + nudge[0], before["y"] + nudge[1]), "the nudged")
+        for x, y in points:
+            self.x.run("xdotool", "mousemove", str(x), str(y))
+
+    def step(self, window, pointer, place):
+        """Moves the pointer with the button down and waits for the window to reach place. A
+        docked window's edge is told from where it stood before a movement, and the motions sent
+        faster than the launcher takes them may reach it as one."""
+        self.x.run("xdotool", "mousemove", str(pointer[0]), str(pointer[1]))
+        self.wait_at(window, place, "the dragged")
+
+    def test_a_docked_drag_runs_along_the_edge_jumps_sides_and_is_stored_on_release(self):
+        left = SCREEN_W - WIN_W
+        gx, gy = GRIP
+        window = self.start(1, left, 200, pointer=(left + gx, 200 + gy))
+        down = ((left + gx, 200 + gy + 10 * step) for step in range(1, 11))
+        self.drag(window, (left + gx, 200 + gy), (0, 5), *down)
+        self.wait_at(window, (left, 300), "the lowered")  # down the right edge
         self.x.run("xdotool", "mouseup", "1")
         wait_for(lambda: "skin_y=300\r\n" in self.stored(), "the new position in the settings file")
         self.assertIn(f"skin_x={left}\r\n", self.stored())
         self.assertIn("skin_edge=3\r\n", self.stored())
 
         # Across the middle of the screen: it jumps to the left edge and docks there.
-        self.x.run("xdotool", "mousedown", "1")
-        for x in (800, 500, 300, 290):
-            self.x.run("xdotool", "mousemove", str(x), str(200 + 215 + 100))
-        self.wait_left(window, 0)
+        self.drag(window, (left + gx, 300 + gy), (0, 5), *((x, 300 + gy) for x in (800, 500, 300, 150)))
+        self.wait_at(window, (0, 300), "the left-docked")
+        self.step(window, (150, 305 + gy), (0, 305))
         self.x.run("xdotool", "mouseup", "1")
         wait_for(lambda: "skin_edge=7\r\n" in self.stored(), "the left edge in the settings file")
-        self.assertIn("skin_x=0\r\n", self.stored())
-        self.assertIn("skin_y=300\r\n", self.stored())
+        self.assertIn("skin_x=0\r\nskin_y=305\r\n", self.stored())
+
+        # Up past the top it stops in the corner; from there it runs along the top edge.
+        self.drag(window, (gx, 305 + gy), (0, 5), (gx, 200 + gy), (gx, 50 + gy), (gx, 10))
+        self.wait_at(window, (0, 0), "the cornered")
+        self.step(window, (gx + 50, gy), (50, 0))
+        self.step(window, (gx + 400, gy), (400, 0))
+        self.x.run("xdotool", "mouseup", "1")
+        wait_for(lambda: "skin_edge=1\r\n" in self.stored(), "the top edge in the settings file")
+        self.assertIn("skin_x=400\r\nskin_y=0\r\n", self.stored())
+
+    def test_a_floating_drag_goes_wherever_the_pointer_takes_it_off_the_screen_included(self):
+        gx, gy = GRIP
+        window = self.start(0, 300, 200, pointer=AWAY)
+        for place in ((SCREEN_W - 130, -40), (-80, SCREEN_H - 75)):  # out at the top right, the bottom left
+            self.drag(window, (300 + gx, 200 + gy), (5, 0), (place[0] + gx, place[1] + gy))
+            self.wait_at(window, place, "the dragged")
+            self.x.run("xdotool", "mouseup", "1")
+            wait_for(lambda: f"skin_x={place[0]}\r\nskin_y={place[1]}\r\n" in self.stored(),
+                     "the position in the settings file")
+            stays(lambda: (lambda g: (g["x"], g["y"]) == place)(self.x.geometry(window)),
+                  "the window where it was put", seconds=0.5)
+            self.drag(window, (place[0] + gx, place[1] + gy), (5, 0), (300 + gx, 200 + gy))
+            self.wait_at(window, (300, 200), "the dragged back")
+            self.x.run("xdotool", "mouseup", "1")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
-"""The installed launcher's control panel on a real X server: the popup menu, docking switched
-off, the preferences dialog saving and rebuilding the window, and adding an instance."""
+"""The installed launcher's control panel on a real X server: the preferences dialog saving and
+rebuilding the window, and adding an instance. (Docking and always-on-top switched from the popup
+menu are checked under every window manager by launcher_desktop_test.)"""
 import os
 import re
 import unittest
 
 from program_case import ProgramCase, instance_section
-from x11_session import stays, wait_for, write_bitmap
+from x11_session import wait_for, write_bitmap
 
 
 class LauncherPanelTest(ProgramCase):
@@ -35,14 +36,6 @@ class LauncherPanelTest(ProgramCase):
         self.x.window_under(at["x"] + x, at["y"] + y)
         self.x.run("xdotool", "click", "1")
 
-    def test_floating_skin_is_written_and_the_window_no_longer_hides(self):
-        window = self.start(dock=1)
-        self.open_menu()
-        self.x.key("Down", "Right", "Down", "Return")  # Docking.. > Floating skin
-        wait_for(lambda: "skin_dock=0\r\n" in self.stored(), "skin_dock=0 in the settings file")
-        self.x.window_under(100, 100)  # far from the window: a docked one would hide now
-        stays(lambda: self.x.geometry(window)["x"] == 634, "the floating window where it stands")
-
     def test_saved_preferences_rebuild_the_window_at_once(self):
         window = self.start(dock=0)
         dialog = self.open_preferences()
@@ -56,6 +49,7 @@ class LauncherPanelTest(ProgramCase):
         self.click_in(dialog, 272 + 40, 8 + 12)  # Save changes
         rebuilt = self.x.wait_window(r"^Quorvanta 2\.0 \(other\.qs\)$")[0]
         self.assertNotEqual(rebuilt, window)
+        self.assertIn("_NET_WM_WINDOW_TYPE_DOCK", self.x.window_type(rebuilt))  # left where it is put, as the first
         geometry = self.x.geometry(rebuilt)
         self.assertEqual((geometry["width"], geometry["height"]), (120, 50))
         self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0 \(sample\.qs\)$"), [])

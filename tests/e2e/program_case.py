@@ -11,12 +11,12 @@ from x11_session import XSession, kill_programs_in, wait_for
 INSTALLED = os.environ.get("QUORVANTA_INSTALLED", "")  # set by run_e2e.sh
 
 
-def instance_section(n, skin="sample.qs", dock=1, x=634, y=200):
+def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, on_top=1):
     """An instance section with the settings a first start writes, but for those given."""
     return (f"[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"
             "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
-            "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
-            "skin_always_visible=1\r\n")
+            f"skin_anim_speed=35\r\nskin_anim_direction={axis}\r\nskin_delay=0.5\r\nskin_edge={edge}\r\n"
+            f"skin_always_visible={on_top}\r\n")
 
 
 def settings_text(*sections, total=None):

@@ -1,6 +1,6 @@
-"""A real X server for end-to-end tests: Xvfb with the openbox window manager, and helpers that
-drive and inspect windows with xdotool, xprop and xwininfo. Waits poll a condition with a
-time-out; nothing sleeps for a fixed time."""
+"""A real X server for end-to-end tests: Xvfb with a window manager (openbox unless QUORVANTA_WM
+names another), and helpers that drive and inspect windows with xdotool, xprop and xwininfo.
+Waits poll a condition with a time-out; nothing sleeps for a fixed time."""
 import os
 import re
 import shutil
@@ -9,10 +9,23 @@ import subprocess
 import tempfile
 import time
 
-from Xlib import X, display as xdisplay
+from Xlib import X, Xatom, display as xdisplay
 from Xlib.ext import shape
 
 TIMEOUT = 15.0
+
+# The window managers of the common Linux desktops, as each is started on a test X server, with
+# the files it finds in its fresh home. xfwm4 reads its settings over D-Bus and does not start
+# without a session bus; fluxbox would run its wallpaper helper, which on a bare system puts a
+# message box in the middle of the screen.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], {}),
+    "metacity": (["metacity", "--replace"], {}),
+    "kwin_x11": (["kwin_x11"], {}),
+    "xfwm4": (["dbus-run-session", "--", "xfwm4", "--compositor=off"], {}),
+    "icewm": (["icewm"], {}),
+    "fluxbox": (["fluxbox"], {".fluxbox/overlay": "background: unset\n"}),
+}
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
@@ -28,7 +41,8 @@ def wait_for(condition, what, timeout=TIMEOUT):
 
 
 class XSession:
-    def __init__(self, width=1280, height=800):
+    def __init__(self, width=1280, height=800, wm=None):
+        self.wm_name = wm or os.environ.get("QUORVANTA_WM", "openbox")
         self.runtime = tempfile.mkdtemp(prefix="quorvanta-e2e-")
         os.chmod(self.runtime, 0o700)
         read_fd, write_fd = os.pipe()
@@ -43,15 +57,28 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime)
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             self.env.pop(key, None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        # The manager keeps its settings in a home of its own; kwin is a Qt program itself.
+        command, files = WINDOW_MANAGERS[self.wm_name]
+        for name, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(self.runtime, name)), exist_ok=True)
+            with open(os.path.join(self.runtime, name), "w") as f:
+                f.write(text)
+        wm_env = dict(self.env, HOME=self.runtime, QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
+        self.wm = subprocess.Popen(command, env=wm_env, start_new_session=True,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x = xdisplay.Display(self.env["DISPLAY"])
+        self.x.xfixes_query_version()  # before the pointer's picture can be read
         wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "the window manager")
 
     def close(self):
+        try:
+            # with what the manager started: xfwm4's bus and settings daemon are in its group
+            os.killpg(self.wm.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.xvfb.terminate()
         for process in (self.wm, self.xvfb):
-            process.terminate()
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
@@ -85,6 +112,9 @@ class XSession:
     def net_wm_state(self, window):
         return set(re.findall(r"_NET_WM_STATE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_STATE")))
 
+    def window_type(self, window):
+        return set(re.findall(r"_NET_WM_WINDOW_TYPE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE")))
+
     def pid(self, window):
         return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
 
@@ -108,6 +138,30 @@ class XSession:
                     "TOOLTIP" not in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
                 menus.append(int(w))
         return menus
+
+    def normal_window(self, title, x, y, width, height):
+        """Maps an ordinary window of another program there (decorated, type normal); returns its id."""
+        atom = self.x.intern_atom
+        window = self.x.screen().root.create_window(
+            x, y, width, height, 0, self.x.screen().root_depth, X.InputOutput, X.CopyFromParent,
+            background_pixel=self.x.screen().white_pixel)
+        window.set_wm_name(title)
+        window.set_wm_class("other", "Other")
+        window.set_wm_normal_hints(flags=1 | 2, x=x, y=y, width=width, height=height)  # asked by the user
+        window.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom("_NET_WM_WINDOW_TYPE_NORMAL")])
+        window.map()
+        self.x.flush()
+        wait_for(lambda: window.get_attributes().map_state == X.IsViewable, "the other window to show")
+        return window.id
+
+    def activate(self, window):
+        """Activates a window through the window manager, as a click on it would."""
+        self.run("xdotool", "windowactivate", "--sync", str(window))
+
+    def cursor_hot_spot(self):
+        """The hot spot of the pointer's current picture."""
+        image = self.x.xfixes_get_cursor_image(self.x.screen().root)
+        return image.xhot, image.yhot
 
     def key(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", *keys)

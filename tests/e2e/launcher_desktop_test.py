@@ -1,0 +1,116 @@
+"""The installed launcher among other windows, under the window manager QUORVANTA_WM names: no
+task-bar or pager entry, its popup menu, tool tips and hand pointer, its place above or among
+normal windows, and docking and always-on-top switched while it runs."""
+import os
+import unittest
+
+from program_case import ProgramCase, instance_section
+from x11_session import stays, wait_for, write_bitmap
+
+CAPTION = r"^Quorvanta 2\.0 \(desk\.qs\)$"
+LEFT, TOP, WIN_W, WIN_H = 500, 300, 200, 100
+OTHER = (600, 250, 400, 250)  # a normal window over the launcher's right half
+COVERED = (LEFT + 150, TOP + 80)  # a point of the launcher under that window
+OPEN = (LEFT + 50, TOP + 80)      # a point of the launcher beside it
+HOTSPOT = (LEFT + 30, TOP + 30)   # the middle of the hotspot, which has a tip
+
+
+class LauncherDesktopTest(ProgramCase):
+    def setUp(self):
+        super().setUp()
+        write_bitmap(os.path.join(self.skins, "desk.bmp"), WIN_W, WIN_H, (90, 140, 60))
+        with open(os.path.join(self.skins, "desk.qs"), "w") as f:
+            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=desk.bmp\nbmp_width=200\nbmp_height=100\n"
+                    "[Hotspot 1]\nhotspot_left=10\nhotspot_top=10\nhotspot_width=40\nhotspot_height=40\n"
+                    "hotspot_path=/nowhere\nhotspot_tip=Hello\nhotspot_quit=0\nhotspot_type=file\n")
+
+    def start(self, dock=0, on_top=1, x=LEFT, y=TOP, pointer=(100, 100)):
+        self.write_settings(instance_section(1, skin="desk.qs", dock=dock, x=x, y=y, on_top=on_top))
+        self.x.window_under(*pointer)
+        self.process = self.run_program()
+        window = self.x.wait_window(CAPTION)[0]
+        wait_for(lambda: (lambda g: (g["x"], g["y"]) == (x, y))(self.x.geometry(window)), "the launcher in place")
+        return window
+
+    def other_window(self):
+        window = self.x.normal_window("Other", *OTHER)
+        self.addCleanup(lambda: (self.x.x.create_resource_object("window", window).destroy(), self.x.x.flush()))
+        return window
+
+    def choose(self, point, *keys):
+        """Opens the popup menu at a point of the launcher's face and goes through it with keys."""
+        self.x.window_under(*point)
+        self.x.run("xdotool", "click", "3")
+        wait_for(lambda: self.x.popup_menus(self.process.pid), "the popup menu")
+        self.x.key(*keys)
+        wait_for(lambda: not self.x.popup_menus(self.process.pid), "the popup menu to close")
+
+    def toggle_always_on_top(self, stored):
+        self.choose(OPEN, "Down", "Right", "Down", "Down", "Return")  # Docking.. > Always on top
+        wait_for(lambda: f"skin_always_visible={stored}\r\n" in self.stored(), f"skin_always_visible={stored}")
+
+    def on_top_at(self, point, window):
+        # Managers differ in whether a dock gets a frame, and xdotool in which of the two it names.
+        return self.x.window_under(*point) in (window, self.x.frame_of(window))
+
+    def test_it_is_a_dock_off_the_task_bar_with_its_menu_tool_tips_and_hand(self):
+        window = self.start()
+        self.assertIn("_NET_WM_WINDOW_TYPE_DOCK", self.x.window_type(window))
+        states = self.x.net_wm_state(window)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", states)
+        self.assertIn("_NET_WM_STATE_SKIP_PAGER", states)
+        geometry = self.x.geometry(window)
+        self.assertEqual((geometry["width"], geometry["height"]), (WIN_W, WIN_H))
+
+        self.x.window_under(HOTSPOT[0] - 3, HOTSPOT[1] - 3)
+        self.x.window_under(*HOTSPOT)
+        wait_for(lambda: self.x.cursor_hot_spot() == (18, 15), "the hand pointer")
+        wait_for(lambda: self.x.tooltips(self.process.pid), "the tool tip")
+        self.x.window_under(*OPEN)
+        wait_for(lambda: self.x.cursor_hot_spot() != (18, 15), "the arrow pointer")
+
+        self.x.run("xdotool", "click", "3")
+        wait_for(lambda: self.x.popup_menus(self.process.pid), "the popup menu")
+        self.x.key("Escape")
+        wait_for(lambda: not self.x.popup_menus(self.process.pid), "the popup menu to close")
+
+    def test_always_on_top_keeps_it_above_an_activated_window_and_switches_while_it_runs(self):
+        window = self.start(on_top=1)
+        other = self.other_window()
+        self.x.activate(other)
+        wait_for(lambda: self.on_top_at(COVERED, window), "the launcher above the activated window")
+
+        self.toggle_always_on_top(0)
+        self.x.activate(other)
+        wait_for(lambda: not self.on_top_at(COVERED, window), "the activated window over the launcher")
+
+        self.toggle_always_on_top(1)
+        self.x.activate(other)
+        wait_for(lambda: self.on_top_at(COVERED, window), "the launcher above the activated window again")
+        stays(lambda: self.on_top_at(COVERED, window), "the launcher above", seconds=0.5)
+
+    def test_without_always_on_top_a_normal_window_covers_it(self):
+        window = self.start(on_top=0)
+        self.assertTrue(self.on_top_at(COVERED, window))  # nothing over it yet
+        other = self.other_window()
+        self.x.activate(other)
+        wait_for(lambda: not self.on_top_at(COVERED, window), "the activated window over the launcher")
+        self.assertTrue(self.on_top_at(OPEN, window))
+
+    def test_docking_switches_off_and_on_while_it_runs(self):
+        right = self.SCREEN[0] - WIN_W
+        on_face = (right + 50, TOP + 80)
+        window = self.start(dock=1, x=right, pointer=on_face)
+        self.choose(on_face, "Down", "Right", "Down", "Return")  # Docking.. > Floating skin
+        wait_for(lambda: "skin_dock=0\r\n" in self.stored(), "skin_dock=0")
+        self.x.window_under(100, 100)  # far from the window: a docked one would hide now
+        stays(lambda: self.x.geometry(window)["x"] == right, "the floating window where it stands")
+
+        self.choose(on_face, "Down", "Right", "Return")  # Docking.. > Dockable skin
+        wait_for(lambda: "skin_dock=1\r\n" in self.stored(), "skin_dock=1")
+        self.x.window_under(100, 100)
+        wait_for(lambda: self.x.geometry(window)["x"] == self.SCREEN[0] - 6, "the docked window hidden at its lip")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
