@@ -5,8 +5,9 @@
 
 namespace quorvanta {
 
-// The whole content of a regular file; nullopt when it is missing or unreadable.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The whole content of a regular file, or its first limit bytes; nullopt when it is missing,
+// unreadable or not a regular file.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit = std::string::npos);
 
 // Replaces the file at path with bytes in one step: written to a temporary file in the same
 // folder, flushed to disk, then renamed over it. A symbolic link is followed, so the link stays.

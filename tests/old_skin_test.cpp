@@ -6,6 +6,7 @@
 
 #include "editor_constants.h"
 #include "fake_platform.h"
+#include "pipe_watch.h"
 #include "old_skin.h"
 #include "skin_editor.h"
 
@@ -132,6 +133,15 @@ TEST_F(OldImportTest, AMissingPictureIsReportedAndTheHotspotsComeInAllTheSame) {
     EXPECT_EQ(editor.screen().total, "0");
 
     editor.runCommand("mnuimportv3");  // cancelled: nothing changes
+    EXPECT_EQ(editor.screen().total, "0");
+}
+
+TEST_F(OldImportTest, APipeInThePlaceOfAnOldSkinIsNotOpened) {
+    std::filesystem::create_directories(platform.path("old"));
+    testing::PipeWatch watch(platform.path("old/pipe.skn").string());
+    ASSERT_TRUE(watch.made);
+    importFile("old/pipe.skn");
+    EXPECT_FALSE(watch.readerSeen());
     EXPECT_EQ(editor.screen().total, "0");
 }
 

@@ -12,7 +12,8 @@
 
 namespace quorvanta::testing {
 
-// A picture whose size comes from a Windows bitmap header; any other file does not load.
+// A picture whose size comes from a Windows bitmap header; any other file, and anything that is
+// not a regular file, does not load.
 class FakePicture : public Picture {
 public:
     FakePicture(int width, int height) : m_width(width), m_height(height) {}
