@@ -316,6 +316,15 @@ ProgramLayout QtPlatform::layout() const {
     return *m_layout;
 }
 
+PixelSize QtPlatform::largestMonitorSize() const {
+    PixelSize largest;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        largest.width = std::max(largest.width, screen->geometry().width());
+        largest.height = std::max(largest.height, screen->geometry().height());
+    }
+    return largest;
+}
+
 ScreenMetrics QtPlatform::screenMetrics() const {
     ScreenMetrics metrics;
     metrics.twipsPerPixelX = TwipsPerPixelX();

@@ -59,6 +59,7 @@ public:
     // Chosen once; an installed layout makes the user's settings and skins folders.
     ProgramLayout layout() const override;
     ScreenMetrics screenMetrics() const override;
+    PixelSize largestMonitorSize() const override;
     PixelPoint cursorPos() const override;
     std::int64_t nowMicroseconds() const override;
     void sleepUntilMicroseconds(std::int64_t moment) override;

@@ -104,6 +104,21 @@ class LauncherStartTest(ProgramCase):
         self.assertFalse(covers(0, 0))
         self.assertFalse(covers(39, 15))
 
+    def test_skins_that_cannot_be_shown_are_named_and_the_program_ends(self):
+        write_bitmap(os.path.join(self.skins, "face.bmp"), 40, 30, (30, 60, 90))
+        os.mkfifo(os.path.join(self.skins, "pipe.bmp"))
+        for what, bitmap, width, height in (("no width", b"face.bmp", 0, 30),
+                                            ("larger than four screens", b"face.bmp", 32767, 32767),
+                                            ("a pipe for a picture", b"pipe.bmp", 40, 30)):
+            with self.subTest(what):
+                self.write_skin(b"bad.qs", bitmap, width, height)
+                self.write_settings(instance_section(1, skin="bad.qs"))
+                process = self.start()
+                self.x.confirm_message()
+                self.assertEqual(process.wait(10), 0)
+                self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
+                self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+
     def test_file_names_that_are_no_text_reach_their_files(self):
         # "café" in Latin-1: no valid UTF-8, yet a file name like any other.
         write_bitmap(os.path.join(self.skins.encode(), b"caf\xe9.bmp"), 40, 30, (30, 60, 90))
