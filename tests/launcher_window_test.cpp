@@ -234,8 +234,10 @@ TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTh
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_EQ(view.moves.size(), movesBefore);
 
+    int leftAtLaunch = 0;
+    platform.onLaunch = [&](const Launch&) { leftAtLaunch = view.leftPixels(); };
     window.HotspotMouseUp(1, kLeftButton);
-    EXPECT_EQ(view.leftPixels(), 1024 - 6);  // hidden into the right edge
+    EXPECT_EQ(leftAtLaunch, 1024 - 6);  // already hidden into the right edge
     EXPECT_EQ(platform.launches, (std::vector<Launch>{{Launch::Kind::url, "https://example.org"}}));
     EXPECT_FALSE(window.state().slide_in_forced);
     EXPECT_EQ(platform.endCount, 0);

@@ -97,7 +97,7 @@ std::optional<std::string> FakePlatform::popupMenu(const std::vector<MenuItem>& 
 }
 
 bool FakePlatform::openDocument(const std::string& documentPath) {
-    launches.push_back({Launch::Kind::document, documentPath});
+    launched({Launch::Kind::document, documentPath});
     return documentOpens;
 }
 
