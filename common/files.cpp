@@ -126,7 +126,7 @@ void LockWaiting(int fd, int operation) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
     // Non-blocking, so that a pipe put where a file should be cannot hang the program.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
@@ -136,10 +136,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         return std::nullopt;
     }
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    bytes.resize(std::min(static_cast<std::size_t>(st.st_size), limit));
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file may have grown
+        if (done == limit) break;
+        if (done == bytes.size())
+            bytes.resize(std::min(bytes.size() + 4096, limit));  // the file may have grown
         ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

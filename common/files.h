@@ -5,8 +5,9 @@
 
 namespace quorvanta {
 
-// The whole content of a regular file; nullopt when it is missing or unreadable.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The whole content of a regular file, or its first limit bytes; nullopt when it is missing,
+// unreadable or not a regular file.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit = std::string::npos);
 
 // The path of the file that path leads to once symbolic links are followed; when the last link
 // leads nowhere, the path where its file would be.

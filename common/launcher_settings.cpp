@@ -27,10 +27,7 @@ public:
     // A pixel tolerance converted to twips with the horizontal factor.
     std::optional<std::int16_t> tolerance(const char* key, std::string& textOut) const {
         textOut = text(key);
-        std::optional<float> pixels = ReadRealNumber(textOut);
-        if (!pixels) return std::nullopt;
-        float twips = *pixels * m_platform.screenMetrics().twipsPerPixelX;
-        return RoundToWhole(twips);
+        return ToleranceTwips(textOut, m_platform.screenMetrics().twipsPerPixelX);
     }
 
 private:
@@ -52,6 +49,13 @@ std::string SkinFilePath(const PlatformServices& platform, const std::string& na
         if (platform.fileExists(folder + "/" + name)) return folder + "/" + name;
     }
     return folders.front() + "/" + name;
+}
+
+std::optional<std::int16_t> ToleranceTwips(const std::string& pixels, float twipsPerPixelX) {
+    std::optional<float> value = ReadRealNumber(pixels);
+    if (!value) return std::nullopt;
+    const float twips = *value * twipsPerPixelX;
+    return RoundToWhole(twips);
 }
 
 std::string InstanceSectionName(int instance) { return kInstanceSectionPrefix + std::to_string(instance); }

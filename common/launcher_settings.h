@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform.h"
@@ -63,6 +64,10 @@ std::string SettingsFilePath(const PlatformServices& platform);
 // folder when none does.
 std::string SkinFilePath(const PlatformServices& platform, const std::string& name);
 std::string InstanceSectionName(int instance);
+
+// A stored tolerance in pixels as the launcher holds it: in twips, with the horizontal factor, in
+// 16 bits; nullopt when the text is no number or the result does not fit.
+std::optional<std::int16_t> ToleranceTwips(const std::string& pixels, float twipsPerPixelX);
 
 // Creates the settings file with the defaults, or, when the sample skin is missing, says so and
 // ends the program. Returns false when the program was ended.

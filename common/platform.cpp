@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "files.h"
@@ -27,6 +28,12 @@ MenuItem MenuSeparator() {
     MenuItem entry;
     entry.separator = true;
     return entry;
+}
+
+PixelSize PlatformServices::largestMonitorSize() const {
+    const ScreenMetrics screen = screenMetrics();
+    return {static_cast<int>(std::lround(screen.width / screen.twipsPerPixelX)),
+            static_cast<int>(std::lround(screen.height / screen.twipsPerPixelY))};
 }
 
 std::string PlatformServices::GetPrivateProfileString(const std::string& section, const std::string& key,

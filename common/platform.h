@@ -27,6 +27,11 @@ struct PixelPoint {
     int y = 0;
 };
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct ScreenMetrics {
     float width = 0;   // twips
     float height = 0;  // twips
@@ -156,6 +161,9 @@ public:
     virtual bool deleteFile(const std::string& path);
 
     virtual ScreenMetrics screenMetrics() const = 0;
+    // The largest width and the largest height, in pixels, among the monitors; by default the
+    // size of the screen of screenMetrics.
+    virtual PixelSize largestMonitorSize() const;
     virtual PixelPoint cursorPos() const = 0;
 
     // A steady clock, and a wait until one of its moments (no events are handled meanwhile).

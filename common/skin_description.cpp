@@ -1,6 +1,9 @@
 #include "skin_description.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -14,7 +17,14 @@ std::string HotspotSection(int n) { return kHotspotSectionPrefix + std::to_strin
 
 constexpr const char* kRectKeys[] = {kKeyHotspotLeft, kKeyHotspotTop, kKeyHotspotWidth, kKeyHotspotHeight};
 
-std::string WholePixels(float pixels) { return std::to_string(static_cast<long long>(std::floor(pixels))); }
+// Far-off values fit no integer type, so the whole part is written out in full; one that the
+// editor's scaling took past the largest float is written as the largest float.
+std::string WholePixels(float pixels) {
+    const double value = std::isnan(pixels) ? 0.0 : std::clamp(double(pixels), -double(FLT_MAX), double(FLT_MAX));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", std::floor(value) + 0.0);  // + 0.0 turns -0 into 0
+    return text;
+}
 
 std::string FixedField(std::string text, std::size_t length) {
     text.resize(length, ' ');

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "editor_constants.h"
 #include "files.h"
@@ -374,7 +374,9 @@ void SkinEditor::ImportOldSkin() {
     if (!answer) return;
     m_doc.selected = 1;
     m_doc.hotspotcount = 0;
-    std::ifstream file(answer->path, std::ios::binary);  // a file that cannot be read yields no records
+    // A file that cannot be read yields no records; only a regular file is read, so that a pipe
+    // cannot hang the editor.
+    std::istringstream file(ReadFileBytes(answer->path, kSlotCount * kOldRecordSize).value_or(std::string()));
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
     for (const OldSkinRecord& record : ReadOldSkin(file, kSlotCount)) {
         if (!record.bitmap.empty()) m_doc.bmppath = record.bitmap.substr(0, 200);  // the relay of newbmppath
@@ -393,7 +395,6 @@ void SkinEditor::ImportOldSkin() {
         ++m_doc.selected;
         ++m_doc.hotspotcount;
     }
-    file.close();
 
     std::shared_ptr<const Picture> picture =
         m_doc.bmppath.empty() ? nullptr

@@ -6,6 +6,8 @@ namespace quorvanta {
 
 inline constexpr const char* kDesignCaption = "Quorvanta 2.0";
 inline constexpr int kHotspotCount = 64;
+// A skin window may be at most this many times as wide and as high as the largest monitor.
+inline constexpr int kLargestWindowPerMonitor = 4;
 
 // The pointing hand over the hotspots: 32 x 32 pixels, hot spot at the fingertip.
 inline constexpr int kHandSize = 32;
@@ -51,6 +53,8 @@ inline constexpr const char* kSkinMissing = "the file does not exist.";
 inline constexpr const char* kSkinBadBuild = "its launcher_build is missing or is not a number.";
 inline constexpr const char* kSkinBadWidth = "its bmp_width is missing or is not a whole number from -32768 to 32767.";
 inline constexpr const char* kSkinBadHeight = "its bmp_height is missing or is not a whole number from -32768 to 32767.";
+inline constexpr const char* kSkinBadSizeStart = "its bmp_width and bmp_height give a window of ";
+inline constexpr const char* kSkinBadSizeEnd = " pixels, which cannot be shown.";
 inline constexpr const char* kSkinPicture = "its picture ";
 inline constexpr const char* kSkinPictureMissing = " does not exist.";
 inline constexpr const char* kSkinPictureUnreadable = " is not a picture Quorvanta can read.";

@@ -9,6 +9,37 @@
 
 namespace quorvanta {
 
+SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
+    SkinLoad load;
+    LauncherSkinRead read = ReadSkinForLauncher(platform, skinFilePath);
+    switch (read.error) {
+        case SkinReadError::none: break;
+        case SkinReadError::missingFile: load.problem = kSkinMissing; return load;
+        case SkinReadError::badBuild: load.problem = kSkinBadBuild; return load;
+        case SkinReadError::badWidth: load.problem = kSkinBadWidth; return load;
+        case SkinReadError::badHeight: load.problem = kSkinBadHeight; return load;
+    }
+    load.description = std::move(read.skin);
+    // A window of no size is never mapped, and a huge one takes gigabytes: neither can be used.
+    const int width = load.description.bmp_width, height = load.description.bmp_height;
+    const PixelSize largest = platform.largestMonitorSize();
+    const bool tooWide = largest.width > 0 && width > kLargestWindowPerMonitor * largest.width;
+    const bool tooHigh = largest.height > 0 && height > kLargestWindowPerMonitor * largest.height;
+    if (width <= 0 || height <= 0 || tooWide || tooHigh) {
+        load.problem = kSkinBadSizeStart + std::to_string(width) + " x " + std::to_string(height) +
+                       kSkinBadSizeEnd;
+        return load;
+    }
+    load.bitmapPath = FolderOf(skinFilePath) + "/" + load.description.bmp_path;
+    load.picture = platform.loadPicture(load.bitmapPath);
+    if (load.picture) load.region = platform.MakeRgn(load.bitmapPath, kKeyColour);
+    if (!load.picture || !load.region) {
+        load.problem = kSkinPicture + load.bitmapPath +
+                       (platform.fileExists(load.bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing);
+    }
+    return load;
+}
+
 LauncherMenu::LauncherMenu() : mnunotepad(kMenuNotepadDefault), mnuskineditor(kMenuSkinEditorDefault) {}
 
 LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu,
@@ -66,7 +97,7 @@ bool LauncherWindow::showSkin() {
     rect.height = static_cast<float>(m_height) * screen.twipsPerPixelY;
     m_view.setWindowGeometry(rect);
 
-    if (!showPicture()) return false;
+    showPicture();
 
     m_state.dragging = false;
     m_state.slide_in_forced = false;
@@ -86,19 +117,15 @@ bool LauncherWindow::ReadSkin() {
     m_menu.mnunotepad = "Edit " + name + " in text editor..";
     m_menu.mnuskineditor = "Edit " + name + " in skin editor..";
 
-    LauncherSkinRead read = ReadSkinForLauncher(m_platform, m_skinFilePath);
-    switch (read.error) {
-        case SkinReadError::none: break;
-        case SkinReadError::missingFile: return failSkin(kSkinMissing);
-        case SkinReadError::badBuild: return failSkin(kSkinBadBuild);
-        case SkinReadError::badWidth: return failSkin(kSkinBadWidth);
-        case SkinReadError::badHeight: return failSkin(kSkinBadHeight);
-    }
-    const SkinDescription& skin = read.skin;
+    SkinLoad load = LoadSkin(m_platform, m_skinFilePath);
+    if (!load.problem.empty()) return failSkin(load.problem);
+    const SkinDescription& skin = load.description;
     m_launcherBuild = skin.launcher_build;
-    m_bitmapPath = FolderOf(m_skinFilePath) + "/" + skin.bmp_path;
+    m_bitmapPath = load.bitmapPath;
     m_width = skin.bmp_width;
     m_height = skin.bmp_height;
+    m_picture = std::move(load.picture);
+    m_region = std::move(load.region);
 
     int index = 1;
     for (const HotspotEntry& entry : skin.hotspots) {
@@ -111,16 +138,9 @@ bool LauncherWindow::ReadSkin() {
     return true;
 }
 
-bool LauncherWindow::showPicture() {
-    std::shared_ptr<const Picture> picture = m_platform.loadPicture(m_bitmapPath);
-    if (picture) m_region = m_platform.MakeRgn(m_bitmapPath, kKeyColour);
-    if (!picture || !m_region) {
-        const char* problem = m_platform.fileExists(m_bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing;
-        return failSkin(kSkinPicture + m_bitmapPath + problem);
-    }
-    m_view.setPicture(std::move(picture));
+void LauncherWindow::showPicture() {
+    m_view.setPicture(m_picture);
     m_view.SetWindowRgn(m_region);
-    return true;
 }
 
 void LauncherWindow::MouseUp(int button) {

@@ -9,6 +9,7 @@
 
 #include "launcher_settings.h"
 #include "platform.h"
+#include "skin_description.h"
 #include "window_motion.h"
 
 namespace quorvanta {
@@ -60,6 +61,21 @@ struct LaunchSlot {
     bool hotspot_quit = false;
 };
 
+// A skin read and checked, ready to be shown; problem is empty then. Otherwise problem says why the
+// skin cannot be shown, and follows "Quorvanta can't show the skin <file>: ".
+struct SkinLoad {
+    std::string problem;
+    SkinDescription description;  // the frame rule applied
+    std::string bitmapPath;
+    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const Region> region;
+};
+
+// Reads the skin description at skinFilePath and everything it names, and checks that a window can
+// show it: a size that is positive and at most four times the largest monitor's, a readable picture
+// and its shape.
+SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath);
+
 // The logic of the skin window mainfrm: its load step, and the settings, state and skin values
 // it owns for as long as it lives.
 class LauncherWindow {
@@ -102,7 +118,7 @@ private:
     // The load step from the skin on: skin, size, picture, shape, topmost state, pointers.
     bool showSkin();
     bool ReadSkin();
-    bool showPicture();
+    void showPicture();
     // Says why the skin cannot be shown, resets the start chain and ends the program; when
     // rebuilding, only keeps the reason.
     bool failSkin(const std::string& reason);
@@ -124,6 +140,7 @@ private:
     std::int16_t m_height = 0;
     std::array<LaunchSlot, 65> m_launchTable{};
     int m_hotspotCount = 0;  // hotspots 1 to this are shown
+    std::shared_ptr<const Picture> m_picture;
     std::shared_ptr<const Region> m_region;
 };
 

@@ -1,6 +1,10 @@
 #include "preferences.h"
 
+#include <functional>
+#include <vector>
+
 #include "launcher_constants.h"
+#include "launcher_window.h"
 #include "numbers.h"
 #include "storage_constants.h"
 
@@ -63,25 +67,36 @@ bool Preferences::skinNameExists(const std::string& name) const {
 
 void Preferences::save() {
     const std::string skin = m_view.text(PreferenceField::txtSkin1);
-    if (!skinNameExists(skin)) {
+    // A skin the rebuilt window could not show is refused like a missing one.
+    if (!skinNameExists(skin) || !LoadSkin(m_platform, SkinFilePath(m_platform, skin)).problem.empty()) {
         m_platform.messageBox(kMsgSkinNotFoundStart + skin + kMsgSkinNotFoundEnd);
         return;
     }
+    // Each value must also be one the launcher can read back: 16 bits, the tolerances in twips.
+    const float twipsPerPixelX = m_platform.screenMetrics().twipsPerPixelX;
+    auto whole = [](const std::string& text) { return ReadWholeNumber(text).has_value(); };
+    auto tolerance = [twipsPerPixelX](const std::string& text) {
+        return ToleranceTwips(text, twipsPerPixelX).has_value();
+    };
     struct Bound {
         PreferenceField field;
         float least;
+        std::function<bool(const std::string&)> readable;
     };
-    const Bound bounds[] = {{PreferenceField::txtLip, 1},   {PreferenceField::txtTolerenceOut, 0},
-                            {PreferenceField::txtTolerenceIn, 0}, {PreferenceField::txtSpeed, 1},
-                            {PreferenceField::txtDelay, 0}};
+    const Bound bounds[] = {{PreferenceField::txtLip, 1, whole},
+                            {PreferenceField::txtTolerenceOut, 0, tolerance},
+                            {PreferenceField::txtTolerenceIn, 0, tolerance},
+                            {PreferenceField::txtSpeed, 1, whole},
+                            {PreferenceField::txtDelay, 0, whole}};
     bool refused = false;
     for (const Bound& bound : bounds) {
-        std::optional<float> value = ReadRealNumber(m_view.text(bound.field));
+        const std::string text = m_view.text(bound.field);
+        std::optional<float> value = ReadRealNumber(text);
         if (!value) {
             m_platform.messageBox(kMsgInvalidNumbers);
             return;
         }
-        if (*value < bound.least) {
+        if (*value < bound.least || !bound.readable(text)) {
             m_view.setMarked(bound.field, true);
             refused = true;
         }
@@ -96,41 +111,51 @@ void Preferences::save() {
     // instance's save would take this instance's section for its own, and restore the count it
     // read in that state.
     std::optional<ProfileLock> lock(std::in_place, m_platform, path);
-    const std::string total = m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path);
-    const std::string current = m_platform.GetPrivateProfileString(kOptionsSection, kKeyCurrentInstance, path);
     const std::string instance = std::to_string(m_host.currentInstance());
     const std::string section = InstanceSectionName(m_host.currentInstance());
+    std::vector<std::pair<const char*, std::string>> writes = {
+        {kKeySkinPath, skin},
+        {kKeySkinLip, m_view.text(PreferenceField::txtLip)},
+        {kKeyToleranceIn, m_view.text(PreferenceField::txtTolerenceIn)},
+        {kKeyToleranceOut, m_view.text(PreferenceField::txtTolerenceOut)},
+    };
+    // A grayed box, or a stored flag the box cannot show and the user left alone, keeps its key.
+    const struct {
+        const char* key;
+        PreferenceCheck box;
+        bool unknown;
+    } checks[] = {{kKeyAnimIn, PreferenceCheck::chkSlideIn, m_slideInUnknown},
+                  {kKeyAnimOut, PreferenceCheck::chkSlideOut, m_slideOutUnknown}};
+    for (const auto& check : checks) {
+        const CheckState state = m_view.check(check.box);
+        if (state == CheckState::grayed || check.unknown) continue;
+        writes.emplace_back(check.key, state == CheckState::checked ? "1" : "0");
+    }
+    writes.emplace_back(kKeyAnimSpeed, m_view.text(PreferenceField::txtSpeed));
+    const std::string direction = m_view.direction();
+    if (direction == "H" || direction == "V") writes.emplace_back(kKeyAnimDirection, direction == "H" ? "1" : "2");
+    writes.emplace_back(kKeyDelay, m_view.text(PreferenceField::txtDelay));
+
+    // What a failed rebuild puts back: the counters and this instance's keys as they were.
+    const ProfileText before = m_platform.readProfileFile(path);
+    const std::string total = before.read(kOptionsSection, kKeyTotalSkins).value_or(std::string());
+    const std::string current = before.read(kOptionsSection, kKeyCurrentInstance).value_or(std::string());
     m_platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, instance, path);
     m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, instance, path);
-
-    m_platform.WritePrivateProfileString(section, kKeySkinPath, skin, path);
-    m_platform.WritePrivateProfileString(section, kKeySkinLip, m_view.text(PreferenceField::txtLip), path);
-    m_platform.WritePrivateProfileString(section, kKeyToleranceIn, m_view.text(PreferenceField::txtTolerenceIn), path);
-    m_platform.WritePrivateProfileString(section, kKeyToleranceOut, m_view.text(PreferenceField::txtTolerenceOut),
-                                         path);
-    writeCheck(section, kKeyAnimIn, PreferenceCheck::chkSlideIn, m_slideInUnknown);
-    writeCheck(section, kKeyAnimOut, PreferenceCheck::chkSlideOut, m_slideOutUnknown);
-    m_platform.WritePrivateProfileString(section, kKeyAnimSpeed, m_view.text(PreferenceField::txtSpeed), path);
-    const std::string direction = m_view.direction();
-    if (direction == "H" || direction == "V") {
-        m_platform.WritePrivateProfileString(section, kKeyAnimDirection, direction == "H" ? "1" : "2", path);
-    }
-    m_platform.WritePrivateProfileString(section, kKeyDelay, m_view.text(PreferenceField::txtDelay), path);
+    for (const auto& [key, text] : writes) m_platform.WritePrivateProfileString(section, key, text, path);
 
     std::optional<std::string> failure = m_host.rebuildWindow();
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, total, path);
-    // After a failed rebuild the counter goes back to what it was, so the next start still runs the chain.
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, failure ? current : "1", path);
+    m_platform.editProfileFile(path, false, [&](ProfileText& file) {
+        if (failure) {
+            // A key that was missing reads as empty, as it did before.
+            for (const auto& [key, text] : writes) file.write(section, key, before.read(section, key).value_or(""));
+        }
+        file.write(kOptionsSection, kKeyTotalSkins, total);
+        // After a failed rebuild the counter goes back to what it was, so the next start still runs the chain.
+        file.write(kOptionsSection, kKeyCurrentInstance, failure ? current : "1");
+    });
     lock.reset();  // no message box while other instances wait for the lock
     if (failure) m_platform.messageBox(kMsgRebuildFailed + *failure);
-}
-
-void Preferences::writeCheck(const std::string& section, const char* key, PreferenceCheck box,
-                             bool untouchedUnknown) {
-    const CheckState state = m_view.check(box);
-    if (state == CheckState::grayed || untouchedUnknown) return;
-    m_platform.WritePrivateProfileString(section, key, state == CheckState::checked ? "1" : "0",
-                                         SettingsFilePath(m_platform));
 }
 
 void Preferences::addInstance() {

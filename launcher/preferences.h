@@ -58,7 +58,6 @@ public:
 
 private:
     bool skinNameExists(const std::string& name) const;
-    void writeCheck(const std::string& section, const char* key, PreferenceCheck box, bool untouchedUnknown);
 
     PlatformServices& m_platform;
     PreferencesView& m_view;

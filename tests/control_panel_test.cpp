@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <map>
 
 #include "fake_launcher_view.h"
@@ -40,16 +41,41 @@ public:
     std::string letter;
 };
 
+// Makes fake views and keeps what became of each: a view the program has destroyed must not be
+// read, so its end is recorded here.
 class FakeViewFactory : public LauncherViewFactory {
 public:
+    struct Fate {
+        bool destroyed = false;
+        bool closedFirst = false;
+    };
     std::unique_ptr<LauncherView> createLauncherView() override {
-        auto view = std::make_unique<FakeLauncherView>();
+        auto view = std::make_unique<RecordedView>(fates.emplace_back());
         views.push_back(view.get());
         return view;
     }
     void attach(LauncherView&, LauncherWindow&) override { ++attached; }
+    // View n (from 0), while it lives.
+    FakeLauncherView& view(std::size_t n) {
+        EXPECT_FALSE(fates.at(n).destroyed) << "view " << n << " was destroyed";
+        return *views.at(n);
+    }
     std::vector<FakeLauncherView*> views;
+    std::deque<Fate> fates;  // a deque keeps each fate in place as more are added
     int attached = 0;
+
+private:
+    class RecordedView : public FakeLauncherView {
+    public:
+        explicit RecordedView(Fate& fate) : m_fate(fate) {}
+        ~RecordedView() override {
+            m_fate.closedFirst = closed;
+            m_fate.destroyed = true;
+        }
+
+    private:
+        Fate& m_fate;
+    };
 };
 
 using F = PreferenceField;
@@ -62,6 +88,7 @@ protected:
         platform.writeFile("skins/other.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=20\nbmp_height=10\n");
         platform.writeBitmap("skins/other.bmp", 20, 10);
         platform.writeFile("skins/broken.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=gone.bmp\nbmp_width=20\nbmp_height=10\n");
+        platform.writeFile("skins/flat.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=20\nbmp_height=0\n");
         ASSERT_TRUE(MakeINI(platform));
         platform.messages.clear();
     }
@@ -75,7 +102,7 @@ protected:
     void set(const std::string& section, const char* key, const char* value) {
         WriteProfileString(SettingsFilePath(platform), section, key, value);
     }
-    FakeLauncherView& view() { return *factory.views.back(); }
+    FakeLauncherView& view() { return factory.view(factory.views.size() - 1); }
     void fill(std::initializer_list<std::pair<F, const char*>> changes) {
         program.preferences().open();
         for (auto [field, text] : changes) dialog.setText(field, text);
@@ -225,6 +252,16 @@ TEST_F(ControlPanelTest, SavingValidatesMarksAndWritesNothingWhenRefused) {
         {"skin with a folder", {{F::txtSkin1, "../skins/sample.qs"}},
          kMsgSkinNotFoundStart + std::string("../skins/sample.qs") + kMsgSkinNotFoundEnd, {}},
         {"empty skin", {{F::txtSkin1, ""}}, kMsgSkinNotFoundStart + std::string() + kMsgSkinNotFoundEnd, {}},
+        // Values the launcher could not read back: beyond 16 bits, or a skin it cannot show.
+        {"lip beyond 16 bits", {{F::txtLip, "40000"}}, incorrect, {F::txtLip}},
+        {"speed rounding past 16 bits", {{F::txtSpeed, "32767.5"}}, incorrect, {F::txtSpeed}},
+        {"delay beyond 16 bits", {{F::txtDelay, "32768"}}, incorrect, {F::txtDelay}},
+        {"tolerances beyond 16 bits in twips", {{F::txtTolerenceOut, "2185"}, {F::txtTolerenceIn, "3000"}}, incorrect,
+         {F::txtTolerenceOut, F::txtTolerenceIn}},
+        {"a skin whose picture is missing", {{F::txtSkin1, "broken.qs"}},
+         kMsgSkinNotFoundStart + std::string("broken.qs") + kMsgSkinNotFoundEnd, {}},
+        {"a skin of no height", {{F::txtSkin1, "flat.qs"}},
+         kMsgSkinNotFoundStart + std::string("flat.qs") + kMsgSkinNotFoundEnd, {}},
     };
     const std::string before = platform.readFile("quorvanta.ini");
     for (const Case& c : cases) {
@@ -268,10 +305,11 @@ TEST_F(ControlPanelTest, ASaveWritesAsTypedAndRebuildsTheWindowAtOnce) {
     EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
 
     ASSERT_EQ(factory.views.size(), 2u);
-    EXPECT_TRUE(factory.views[0]->closed);
-    EXPECT_TRUE(factory.views[1]->shown);
-    EXPECT_EQ(factory.views[1]->caption, "Quorvanta 2.0 (other.qs)");
-    EXPECT_EQ(factory.views[1]->rect.width, 20 * 15);
+    EXPECT_TRUE(factory.fates[0].destroyed);
+    EXPECT_TRUE(factory.fates[0].closedFirst);
+    EXPECT_TRUE(factory.view(1).shown);
+    EXPECT_EQ(factory.view(1).caption, "Quorvanta 2.0 (other.qs)");
+    EXPECT_EQ(factory.view(1).rect.width, 20 * 15);
     EXPECT_EQ(program.window().settings().skin_lip, 2);
     EXPECT_EQ(program.menu().texts.formlip, "1.5");
     EXPECT_TRUE(dialog.shown);  // the dialog stays open
@@ -279,28 +317,34 @@ TEST_F(ControlPanelTest, ASaveWritesAsTypedAndRebuildsTheWindowAtOnce) {
                              [](const Launch& l) { return l.kind == Launch::Kind::program; }));
 }
 
-TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndRestoresTheCounters) {
+TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndPutsBackWhatTheSaveWrote) {
     start();
+    // A chain under way (instance 2 of 3 still to start), and a key the dialog does not show that
+    // the rebuilt window cannot read.
     set(kOptionsSection, kKeyTotalSkins, "3");
-    fill({{F::txtSkin1, "broken.qs"}});
+    set(kOptionsSection, kKeyCurrentInstance, "2");
+    set("Skin 1", kKeyEdge, "east");
+    const std::string before = platform.readFile("quorvanta.ini");
+    fill({{F::txtSkin1, "other.qs"}, {F::txtLip, "9"}, {F::txtTolerenceIn, "4"}, {F::txtTolerenceOut, "10"},
+          {F::txtSpeed, "12"}, {F::txtDelay, "3"}});
+    program.preferences().toggleDirection();
+    dialog.checks[PreferenceCheck::chkSlideIn] = CheckState::unchecked;
+    dialog.checks[PreferenceCheck::chkSlideOut] = CheckState::checked;
     program.preferences().save();
+
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("gone.bmp does not exist."), std::string::npos);
+    EXPECT_EQ(platform.messages[0].rfind(kMsgRebuildFailed, 0), 0u);
+    EXPECT_NE(platform.messages[0].find("skin_edge"), std::string::npos);
     EXPECT_EQ(platform.endCount, 0);
-    EXPECT_FALSE(factory.views[0]->closed);
+    ASSERT_EQ(factory.views.size(), 2u);
+    EXPECT_TRUE(factory.fates[1].destroyed);  // the new window went
+    EXPECT_FALSE(factory.view(0).closed);     // the old one stays
     EXPECT_EQ(program.window().settings().skin_path, "sample.qs");
     EXPECT_EQ(program.menu().mnunotepad, "Edit sample.qs in text editor..");
     EXPECT_EQ(program.menu().texts.skinpath, "sample.qs");
-    EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "3");
-    EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
-
-    // A value the new window cannot read is named too.
-    platform.messages.clear();
-    fill({{F::txtTolerenceIn, "3000"}});
-    program.preferences().save();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("skin_tolerence_in"), std::string::npos);
-    EXPECT_EQ(platform.endCount, 0);
+    EXPECT_EQ(program.menu().texts.formlip, "6");
+    // Every key the save wrote has its text back, the counters included.
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 
 TEST_F(ControlPanelTest, InstancesSavingAtOnceEachKeepTheirOwnSection) {

@@ -49,12 +49,18 @@ protected:
     PreferenceTexts texts;
 };
 
-TEST_F(SettingsTest, MakeINIWithoutTheSampleSkinSaysSoAndWritesNothing) {
-    platform.writeBitmap("skins/sample.bmp", 8, 8);  // the description is missing
-    EXPECT_FALSE(MakeINI(platform));
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSampleSkin});
-    EXPECT_EQ(platform.endCount, 1);
-    EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(platform)));
+TEST_F(SettingsTest, MakeINIWithoutEitherSampleFileSaysSoAndWritesNothing) {
+    for (const char* missing : {"skins/sample.qs", "skins/sample.bmp"}) {
+        SCOPED_TRACE(missing);
+        writeSampleSkin();
+        std::filesystem::remove(platform.path(missing));
+        platform.messages.clear();
+        platform.endCount = 0;
+        EXPECT_FALSE(MakeINI(platform));
+        EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSampleSkin});
+        EXPECT_EQ(platform.endCount, 1);
+        EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(platform)));
+    }
 }
 
 TEST_F(SettingsTest, MakeINIWritesTheDefaultsInOrderAndIgnoresTheCaseOfTheSampleNames) {

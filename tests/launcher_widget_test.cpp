@@ -117,6 +117,28 @@ private slots:
         }
     }
 
+    void hotspotsFarOffTheWindowStayOffIt() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        QFile file(dir.path() + "/skins/sample.qs");
+        QVERIFY(file.open(QIODevice::Append));
+        const std::string huge = "1" + std::string(38, '0');  // 1e38, as the files write numbers
+        file.write(("[Hotspot 4]\nhotspot_left=" + huge + "\nhotspot_top=3000000000\nhotspot_width=10\n"
+                    "hotspot_height=8\nhotspot_path=x\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=url\n"
+                    "[Hotspot 5]\nhotspot_left=-3000000000\nhotspot_top=-" + huge + "\nhotspot_width=10\n"
+                    "hotspot_height=8\nhotspot_path=x\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=url\n").c_str());
+        file.close();
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        QVERIFY(view.hotspot(4)->geometry().left() > view.width());
+        QVERIFY(view.hotspot(4)->geometry().top() > view.height());
+        QVERIFY(view.hotspot(5)->geometry().right() < 0);
+        QVERIFY(view.hotspot(5)->geometry().bottom() < 0);
+    }
+
     void theHandIsATwoColourPictureWithItsHotSpotOnTheFingertip() {
         const QCursor hand = HandCursor();
         const QImage mask = hand.mask().toImage().convertToFormat(QImage::Format_Mono);
@@ -251,6 +273,15 @@ private slots:
             QTest::mouseClick(slideIn, Qt::LeftButton, {}, QPoint(5, slideIn->height() / 2));
             QCOMPARE(dialog.check(PreferenceCheck::chkSlideIn), expected);
         }
+    }
+
+    void aSkinNameThatIsNoTextComesBackAsItsBytesUntilEdited() {
+        PreferencesDialog dialog;
+        const std::string latin1 = "caf\xe9.qs";
+        dialog.setText(PreferenceField::txtSkin1, latin1);
+        QCOMPARE(dialog.text(PreferenceField::txtSkin1), latin1);
+        dialog.field(PreferenceField::txtSkin1)->setText("other.qs");
+        QCOMPARE(dialog.text(PreferenceField::txtSkin1), std::string("other.qs"));
     }
 
     void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {

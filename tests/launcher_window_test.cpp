@@ -125,6 +125,30 @@ TEST_F(LauncherLoadTest, ASkinThatCannotBeShownIsNamedAndEndsTheProgram) {
              p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=17\nbmp_width=8\nbmp_height=70000\n");
          },
          skin + "its bmp_height is missing or is not a whole number from -32768 to 32767."},
+        {"no width left after the frame",
+         [](FakePlatform& p) {
+             p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=face.bmp\nbmp_width=4\n"
+                                            "bmp_height=104\n");
+         },
+         skin + "its bmp_width and bmp_height give a window of 0 x 100 pixels, which cannot be shown."},
+        {"a negative height",
+         [](FakePlatform& p) {
+             p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=200\n"
+                                            "bmp_height=-20\n");
+         },
+         skin + "its bmp_width and bmp_height give a window of 200 x -20 pixels, which cannot be shown."},
+        {"wider than four screens",
+         [](FakePlatform& p) {
+             p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=4097\n"
+                                            "bmp_height=100\n");
+         },
+         skin + "its bmp_width and bmp_height give a window of 4097 x 100 pixels, which cannot be shown."},
+        {"higher than four screens",
+         [](FakePlatform& p) {
+             p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=200\n"
+                                            "bmp_height=3073\n");
+         },
+         skin + "its bmp_width and bmp_height give a window of 200 x 3073 pixels, which cannot be shown."},
         {"bitmap missing", [](FakePlatform& p) { std::filesystem::remove(p.path("skins/face.bmp")); },
          skin + "its picture " + bitmap + " does not exist."},
         {"bitmap unreadable", [](FakePlatform& p) { p.writeFile("skins/face.bmp", "not a picture"); },
@@ -147,6 +171,18 @@ TEST_F(LauncherLoadTest, ASkinThatCannotBeShownIsNamedAndEndsTheProgram) {
         EXPECT_TRUE(caseView.closed);
         EXPECT_EQ(platform.endCount, 1);
     }
+}
+
+TEST_F(LauncherLoadTest, AWindowUpToFourScreensLargeIsShown) {
+    writeSkin("", "launcher_build=18\r\nbmp_path=face.bmp\r\nbmp_width=4096\r\nbmp_height=3072\r\n");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(view.rect.width, 4096 * 15);
+    EXPECT_EQ(view.rect.height, 3072 * 15);
+    platform.screenWidthPixels = 1023;  // now one pixel too wide
+    FakeLauncherView narrower;
+    LauncherWindow again(platform, narrower, menu);
+    EXPECT_FALSE(again.load());
+    EXPECT_EQ(platform.endCount, 1);
 }
 
 TEST_F(LauncherLoadTest, WithoutTheSampleSkinNothingIsWrittenAndTheProgramEnds) {
@@ -198,8 +234,10 @@ TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTh
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_EQ(view.moves.size(), movesBefore);
 
+    int leftAtLaunch = 0;
+    platform.onLaunch = [&](const Launch&) { leftAtLaunch = view.leftPixels(); };
     window.HotspotMouseUp(1, kLeftButton);
-    EXPECT_EQ(view.leftPixels(), 1024 - 6);  // hidden into the right edge
+    EXPECT_EQ(leftAtLaunch, 1024 - 6);  // already hidden into the right edge
     EXPECT_EQ(platform.launches, (std::vector<Launch>{{Launch::Kind::url, "https://example.org"}}));
     EXPECT_FALSE(window.state().slide_in_forced);
     EXPECT_EQ(platform.endCount, 0);

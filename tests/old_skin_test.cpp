@@ -6,6 +6,7 @@
 
 #include "editor_constants.h"
 #include "fake_platform.h"
+#include "pipe_watch.h"
 #include "old_skin.h"
 #include "skin_editor.h"
 
@@ -137,6 +138,15 @@ TEST_F(OldImportTest, AMissingPictureIsReportedAndTheHotspotsComeInAllTheSame) {
     platform.writeFile("old/noise.skn", std::string(777, '\x7f'));
     importFile("old/noise.skn");
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgOldSkinBitmap});
+    EXPECT_EQ(editor.screen().total, "0");
+}
+
+TEST_F(OldImportTest, APipeInThePlaceOfAnOldSkinIsNotOpened) {
+    std::filesystem::create_directories(platform.path("old"));
+    testing::PipeWatch watch(platform.path("old/pipe.skn").string());
+    ASSERT_TRUE(watch.made);
+    importFile("old/pipe.skn");
+    EXPECT_FALSE(watch.readerSeen());
     EXPECT_EQ(editor.screen().total, "0");
 }
 

@@ -1,7 +1,11 @@
-// The Qt platform's launches, on the offscreen platform: programs start directly in the program
-// folder, .desktop entries start what they describe, "~" is the home folder; the layout follows
+// The Qt platform on the offscreen platform: launches (programs start directly in the program
+// folder, .desktop entries start what they describe, "~" is the home folder); the layout follows
 // the program folder and the user's folders; documents open with the desktop's chosen handlers;
-// dialogs belong to their owner window.
+// dialogs belong to their owner window; pictures and their shapes; and file names that are bytes
+// rather than text.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QApplication>
@@ -13,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
+#include "pipe_watch.h"
 #include "qt_platform.h"
 #include "start_at_login.h"
 
@@ -27,6 +35,65 @@ public:
 private:
     std::string m_folder;
 };
+
+namespace {
+
+// A name that is no valid UTF-8: "café" in Latin-1.
+const std::string kLatin1Name = "caf\xe9";
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// A 16-bit Windows bitmap, 5-5-5 or 5-6-5, grey with a magenta frame one pixel wide; the magenta
+// is stored as each channel's largest value.
+std::string Bitmap16(int width, int height, bool sixBitGreen) {
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 2 + 3) & ~3u;
+    const std::uint32_t offset = sixBitGreen ? 66 : 54;  // 5-6-5 needs its three masks
+    std::string bmp = "BM";
+    PutLittleEndian(bmp, offset + stride * std::uint32_t(height), 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, offset, 4);
+    for (std::uint32_t value : {40u, std::uint32_t(width), std::uint32_t(height)}) PutLittleEndian(bmp, value, 4);
+    PutLittleEndian(bmp, 1, 2);
+    PutLittleEndian(bmp, 16, 2);
+    PutLittleEndian(bmp, sixBitGreen ? 3 : 0, 4);  // bit fields or plain
+    for (std::uint32_t value : {stride * std::uint32_t(height), 2835u, 2835u, 0u, 0u}) PutLittleEndian(bmp, value, 4);
+    if (sixBitGreen) {
+        for (std::uint32_t mask : {0xf800u, 0x07e0u, 0x001fu}) PutLittleEndian(bmp, mask, 4);
+    }
+    const std::uint32_t magenta = sixBitGreen ? (31u << 11 | 31u) : (31u << 10 | 31u);
+    const std::uint32_t grey = sixBitGreen ? (16u << 11 | 32u << 5 | 16u) : (16u << 10 | 16u << 5 | 16u);
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            PutLittleEndian(row, frame ? magenta : grey, 2);
+        }
+        row.resize(stride, '\0');
+        bmp += row;
+    }
+    return bmp;
+}
+
+// A temporary folder named by bytes; QTemporaryDir cannot remove names that are no text.
+struct ByteFolder {
+    ByteFolder() {
+        std::string pattern = QFile::encodeName(QDir::tempPath()).toStdString() + "/quorvanta-test-XXXXXX";
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ByteFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
@@ -239,11 +306,104 @@ private slots:
     }
 
     void launchTargetsResolveHomeAndTheProgramFolder() {
-        QCOMPARE(LaunchTargetPath("~", "/opt/q"), QDir::homePath());
-        QCOMPARE(LaunchTargetPath("~/notes.txt", "/opt/q"), QDir::homePath() + "/notes.txt");
-        QCOMPARE(LaunchTargetPath("skins/sample.txt", "/opt/q"), QString("/opt/q/skins/sample.txt"));
-        QCOMPARE(LaunchTargetPath("/usr/bin/xterm", "/opt/q"), QString("/usr/bin/xterm"));
-        QCOMPARE(LaunchTargetPath("~other/x", "/opt/q"), QString("/opt/q/~other/x"));
+        const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+        QCOMPARE(LaunchTargetPath("~", "/opt/q"), home);
+        QCOMPARE(LaunchTargetPath("~/notes.txt", "/opt/q"), home + "/notes.txt");
+        QCOMPARE(LaunchTargetPath("skins/sample.txt", "/opt/q"), std::string("/opt/q/skins/sample.txt"));
+        QCOMPARE(LaunchTargetPath("/usr/bin/xterm", "/opt/q"), std::string("/usr/bin/xterm"));
+        QCOMPARE(LaunchTargetPath("~other/x", "/opt/q"), std::string("/opt/q/~other/x"));
+        QCOMPARE(LaunchTargetPath(kLatin1Name, "/opt/\xe9"), "/opt/\xe9/" + kLatin1Name);
+        QCOMPARE(FileUrl("/tmp/" + kLatin1Name + " 1%.txt").toEncoded(), QByteArray("file:///tmp/caf%E9%201%25.txt"));
+    }
+
+    void aProgramWhoseNameIsNoTextStartsAsItIsNamed() {
+        ByteFolder dir;
+        const std::string folder = dir.path + "/" + kLatin1Name;
+        QVERIFY(::mkdir(folder.c_str(), 0755) == 0);
+        QVERIFY(::mkdir((folder + "/skins").c_str(), 0755) == 0);  // a portable layout: targets start here
+        WriteBytes(folder + "/" + kLatin1Name + ".sh", "#!/bin/sh\necho started > \"$0.out\"\n");
+        QVERIFY(::chmod((folder + "/" + kLatin1Name + ".sh").c_str(), 0755) == 0);
+        FolderPlatform platform(folder);
+        platform.openFile(kLatin1Name + ".sh");
+        const std::string out = folder + "/" + kLatin1Name + ".sh.out";
+        QTRY_VERIFY_WITH_TIMEOUT(::access(out.c_str(), R_OK) == 0, 10000);
+    }
+
+    void picturesWhoseNamesAreNoTextLoadAndTheirChoiceComesBackAsTheSameBytes() {
+        ByteFolder dir;
+        const std::string folder = dir.path;
+        const std::string picture = folder + "/" + kLatin1Name + ".bmp";
+        WriteBytes(picture, Bitmap16(8, 6, false));
+        FolderPlatform platform(folder);
+        QVERIFY(platform.loadPicture(picture));
+        QVERIFY(platform.MakeRgn(picture, kKeyColour));
+
+        // The dialog shows the name with a stand-in character; what it hands back is the file.
+        const QString shown = PathForDisplay(picture);
+        QVERIFY(QFile::encodeName(shown).toStdString() != picture);
+        QCOMPARE(PathFromDialog(shown), picture);
+        QCOMPARE(PathFromDialog(PathForDisplay(folder + "/new.qs")), folder + "/new.qs");
+        // Two names behind one stand-in: no one can tell which was meant.
+        WriteBytes(folder + "/caf\xe8.bmp", "");
+        QCOMPARE(PathFromDialog(shown), QFile::encodeName(shown).toStdString());
+    }
+
+    void aPipeInThePlaceOfAPictureIsNotOpened() {
+        QTemporaryDir dir;
+        const std::string pipe = QFile::encodeName(dir.path()).toStdString() + "/face.bmp";
+        testing::PipeWatch watch(pipe);
+        QVERIFY(watch.made);
+        FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+        QVERIFY(!platform.loadPicture(pipe));
+        QVERIFY(!platform.MakeRgn(pipe, kKeyColour));
+        QVERIFY(!watch.readerSeen());
+    }
+
+    void sixteenBitSkinsLoseTheirKeyColour() {
+        QTemporaryDir dir;
+        for (bool sixBitGreen : {false, true}) {
+            const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.bmp";
+            WriteBytes(path, Bitmap16(10, 8, sixBitGreen));
+            FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+            auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour));
+            QVERIFY(shape);
+            QCOMPARE(shape->region().boundingRect(), QRect(1, 1, 8, 6));
+            QCOMPARE(shape->region().rectCount(), 1);
+        }
+    }
+
+    void theChannelDepthsComeFromTheBitmapHeader() {
+        auto withHeader = [](std::uint32_t bits, std::uint32_t compression, std::vector<std::uint32_t> masks) {
+            std::string file = "BM" + std::string(12, '\0');
+            PutLittleEndian(file, 40, 4);
+            PutLittleEndian(file, 4, 4);
+            PutLittleEndian(file, 4, 4);
+            PutLittleEndian(file, 1, 2);
+            PutLittleEndian(file, bits, 2);
+            PutLittleEndian(file, compression, 4);
+            file.resize(54, '\0');
+            for (std::uint32_t mask : masks) PutLittleEndian(file, mask, 4);
+            return file;
+        };
+        QCOMPARE(BitmapChannelDepths(withHeader(16, 0, {})), (ChannelDepths{5, 5, 5}));
+        QCOMPARE(BitmapChannelDepths(withHeader(16, 3, {0xf800, 0x07e0, 0x001f})), (ChannelDepths{5, 6, 5}));
+        QCOMPARE(BitmapChannelDepths(withHeader(16, 3, {0x0f00, 0x00f0, 0x000f})), (ChannelDepths{4, 4, 4}));
+        QCOMPARE(BitmapChannelDepths(withHeader(32, 3, {0x3ff00000, 0x000ffc00, 0x000003ff})), ChannelDepths{});
+        QCOMPARE(BitmapChannelDepths(withHeader(24, 0, {})), ChannelDepths{});
+        QCOMPARE(BitmapChannelDepths(withHeader(16, 3, {0xf800})), ChannelDepths{});  // masks cut off
+        QCOMPARE(BitmapChannelDepths("\x89PNG"), ChannelDepths{});
+    }
+
+    void farOffPlacesAreClampedBeforeTheyBecomeWholeNumbers() {
+        QCOMPARE(PixelRect(5.4, 5.6, 10, 8), QRect(5, 6, 10, 8));
+        const QRect far = PixelRect(1e38, 3e9, 20, 1e38);
+        QVERIFY(far.left() > 32767);
+        QVERIFY(far.top() > 32767);
+        const QRect before = PixelRect(-3e38, -3e9, 3e38, 10);
+        QVERIFY(before.right() < 0);
+        QVERIFY(before.bottom() < 0);
+        // The part on screen stays where it is.
+        QCOMPARE(PixelRect(-3e9, 0, 3e9 + 64, 10).right(), 63);
     }
 
     void aProgramStartsInTheProgramFolderFromARelativePath() {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fake_platform.h"
 #include "profile_store.h"
 #include "skin_description.h"
+#include "storage_constants.h"
 
 namespace quorvanta {
 namespace {
@@ -156,6 +159,16 @@ TEST(WriteSkinForEditor, WritesEachKeyForAllHotspotsBeforeTheNext) {
               "hotspot_path=/usr/bin/xterm\r\nhotspot_tip=Terminal\r\nhotspot_quit=0\r\nhotspot_type=file\r\n"
               "[Hotspot 2]\r\nhotspot_left=-1\r\nhotspot_top=1\r\nhotspot_width=2\r\nhotspot_height=3\r\n"
               "hotspot_path=https://example.org\r\nhotspot_tip=\r\nhotspot_quit=1\r\nhotspot_type=\r\n");
+}
+
+TEST(WriteSkinForEditor, WritesFarOffRectanglesInFull) {
+    ProfileText file;
+    const float infinity = std::numeric_limits<float>::infinity();
+    WriteSkinForEditor(file, "blue.bmp", 104, 54, {{1e38f, -3e9f, infinity, -infinity, "", "", "", ""}});
+    EXPECT_EQ(file.read("Hotspot 1", kKeyHotspotLeft), "99999996802856924650656260769173209088");
+    EXPECT_EQ(file.read("Hotspot 1", kKeyHotspotTop), "-3000000000");
+    EXPECT_EQ(file.read("Hotspot 1", kKeyHotspotWidth), "340282346638528859811704183484516925440");
+    EXPECT_EQ(file.read("Hotspot 1", kKeyHotspotHeight), "-340282346638528859811704183484516925440");
 }
 
 TEST_F(SkinReadTest, WhatTheEditorWritesTheLauncherShowsWithinItsFrame) {

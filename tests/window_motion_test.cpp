@@ -159,38 +159,56 @@ TEST_F(MotionTest, AForcedSlideIgnoresTheCursorAndClearsItsFlag) {
     EXPECT_FALSE(state.slide_in_forced);
 }
 
-// Where the edge watch brings a hidden window out: the zone's boundary pixels, tolerance 0.
+// Where the edge watch brings a hidden window out: the zone's boundary pixels, without and with
+// a slide-in tolerance, which widens the zone on every side.
 TEST_F(MotionTest, TheEdgeWatchShowsAHiddenWindowOnlyInsideTheApproachZone) {
     struct Case {
         DockEdge edge;
         int left, top;  // the hidden window, 64 x 232
+        int tolerance;  // pixels
         PixelPoint cursor;
         bool shows;
     };
     const Case cases[] = {
         // right: the last lip - 1 columns, rows from the window's top to its bottom
-        {DockEdge::right, 1018, 100, {1019, 200}, true},
-        {DockEdge::right, 1018, 100, {1018, 200}, false},
-        {DockEdge::right, 1018, 100, {1023, 100}, true},
-        {DockEdge::right, 1018, 100, {1023, 99}, false},
-        {DockEdge::right, 1018, 100, {1023, 331}, true},
-        {DockEdge::right, 1018, 100, {1023, 332}, false},
+        {DockEdge::right, 1018, 100, 0, {1019, 200}, true},
+        {DockEdge::right, 1018, 100, 0, {1018, 200}, false},
+        {DockEdge::right, 1018, 100, 0, {1023, 100}, true},
+        {DockEdge::right, 1018, 100, 0, {1023, 99}, false},
+        {DockEdge::right, 1018, 100, 0, {1023, 331}, true},
+        {DockEdge::right, 1018, 100, 0, {1023, 332}, false},
         // left: lip columns
-        {DockEdge::left, -58, 100, {5, 200}, true},
-        {DockEdge::left, -58, 100, {6, 200}, false},
+        {DockEdge::left, -58, 100, 0, {5, 200}, true},
+        {DockEdge::left, -58, 100, 0, {6, 200}, false},
         // top: lip rows, from one column right of the window's left edge to its last column
-        {DockEdge::top, 300, -226, {301, 5}, true},
-        {DockEdge::top, 300, -226, {301, 6}, false},
-        {DockEdge::top, 300, -226, {300, 0}, false},
-        {DockEdge::top, 300, -226, {363, 0}, true},
-        {DockEdge::top, 300, -226, {364, 0}, false},
+        {DockEdge::top, 300, -226, 0, {301, 5}, true},
+        {DockEdge::top, 300, -226, 0, {301, 6}, false},
+        {DockEdge::top, 300, -226, 0, {300, 0}, false},
+        {DockEdge::top, 300, -226, 0, {363, 0}, true},
+        {DockEdge::top, 300, -226, 0, {364, 0}, false},
         // bottom: lip - 1 rows
-        {DockEdge::bottom, 300, 762, {310, 763}, true},
-        {DockEdge::bottom, 300, 762, {310, 762}, false},
+        {DockEdge::bottom, 300, 762, 0, {310, 763}, true},
+        {DockEdge::bottom, 300, 762, 0, {310, 762}, false},
+        // a tolerance of 3 pixels: 3 more columns or rows away from the edge, and 3 more along it
+        {DockEdge::right, 1018, 100, 3, {1016, 200}, true},
+        {DockEdge::right, 1018, 100, 3, {1015, 200}, false},
+        {DockEdge::right, 1018, 100, 3, {1023, 97}, true},
+        {DockEdge::right, 1018, 100, 3, {1023, 96}, false},
+        {DockEdge::right, 1018, 100, 3, {1023, 334}, true},
+        {DockEdge::right, 1018, 100, 3, {1023, 335}, false},
+        {DockEdge::left, -58, 100, 3, {8, 200}, true},
+        {DockEdge::left, -58, 100, 3, {9, 200}, false},
+        {DockEdge::top, 300, -226, 3, {298, 8}, true},
+        {DockEdge::top, 300, -226, 3, {297, 8}, false},
+        {DockEdge::top, 300, -226, 3, {310, 9}, false},
+        {DockEdge::bottom, 300, 762, 3, {310, 760}, true},
+        {DockEdge::bottom, 300, 762, 3, {310, 759}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int(c.edge) << " cursor " << c.cursor.x << "," << c.cursor.y);
+        SCOPED_TRACE(::testing::Message() << int(c.edge) << " tolerance " << c.tolerance << " cursor " << c.cursor.x
+                                          << "," << c.cursor.y);
         settings.skin_edge = c.edge;
+        settings.skin_tolerence_in = std::int16_t(c.tolerance * 15);
         place(c.left, c.top, 64, 232);
         platform.cursor = c.cursor;
         motion.TimerTick();
@@ -276,24 +294,56 @@ TEST_F(MotionTest, ADockedDragRunsAlongTheEdgeAndStopsAtItsEnds) {
     EXPECT_EQ(state.mainfrmTop, "668");
 }
 
-TEST_F(MotionTest, ADockedWindowTouchingNoEdgeGoesBackToTheNearerSide) {
-    place(634, 200, 100, 300);
-    motion.MouseDown(kLeftButton, 5, 5);
+TEST_F(MotionTest, ADockedDragAlongASideJumpsToTheOtherSideWhenTheCursorCrossesTheMiddle) {
+    settings.skin_edge = DockEdge::left;
+    place(0, 200, 64, 232);
+    motion.MouseDown(kLeftButton, 10, 20);
+    platform.cursor = {600, 300};  // right of the middle: the top follows, the window jumps right
     motion.MouseMove(kLeftButton, 0, 0);
-    EXPECT_EQ(view.leftPixels(), 924);
-    EXPECT_EQ(settings.skin_edge, DockEdge::right);  // unchanged until classified
+    EXPECT_EQ(view.leftPixels(), 960);
+    EXPECT_EQ(view.topPixels(), 280);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(settings.skin_edge, DockEdge::right);
 
-    place(200, 200, 100, 300);
+    platform.cursor = {400, 250};  // and back
     motion.MouseMove(kLeftButton, 0, 0);
     EXPECT_EQ(view.leftPixels(), 0);
+    EXPECT_EQ(view.topPixels(), 230);
 
-    place(200, 384, 100, 300);  // its top on the middle line
+    platform.cursor = {512, 260};  // on the middle: it stays on its side
     motion.MouseMove(kLeftButton, 0, 0);
-    EXPECT_TRUE(view.moves.empty());
+    EXPECT_EQ(view.leftPixels(), 0);
+    EXPECT_EQ(view.topPixels(), 240);
+    EXPECT_EQ(state.mainfrmTop, "240");
+}
 
-    place(1018, 200, 64, 232);  // hidden with its lip showing
-    motion.MouseMove(kLeftButton, 0, 0);
-    EXPECT_TRUE(view.moves.empty());
+TEST_F(MotionTest, ADockedWindowTouchingNoEdgeGoesBackToTheNearerSide) {
+    struct Case {
+        int left, top, width, height;
+        int newLeft;  // -1: not moved
+    };
+    const Case cases[] = {
+        {634, 200, 100, 300, 924},  // upper half, right half
+        {200, 200, 100, 300, 0},    // upper half, left half
+        {634, 400, 100, 300, 924},  // lower half, right half
+        {200, 400, 100, 300, 0},    // lower half, left half
+        {200, 384, 100, 300, -1},   // its top on the middle line
+        {512, 200, 100, 300, -1},   // its left on the middle line
+        {1018, 200, 64, 232, -1},   // hidden with its lip showing
+    };
+    motion.MouseDown(kLeftButton, 5, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.left << "," << c.top);
+        place(c.left, c.top, c.width, c.height);
+        motion.MouseMove(kLeftButton, 0, 0);
+        if (c.newLeft < 0) {
+            EXPECT_TRUE(view.moves.empty());
+        } else {
+            EXPECT_EQ(view.leftPixels(), c.newLeft);
+            EXPECT_EQ(view.topPixels(), c.top);
+        }
+        EXPECT_EQ(settings.skin_edge, DockEdge::right);  // unchanged until classified
+    }
 }
 
 TEST_F(MotionTest, AReleaseWithoutADockingPositionLeavesTheStoredEdge) {

@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -7,8 +9,8 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,9 +20,13 @@
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -57,12 +63,12 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* owner, const FileDialogRe
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
-    if (!request.folder.empty()) dialog.setDirectory(FromLocal(request.folder));
+    if (!request.folder.empty()) dialog.setDirectory(PathForDisplay(request.folder));
     dialog.setDefaultSuffix(FromLocal(request.defaultSuffix));
-    if (!request.initialPath.empty()) dialog.selectFile(FromLocal(request.initialPath));
+    if (!request.initialPath.empty()) dialog.selectFile(PathForDisplay(request.initialPath));
     if (ExecOwned(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileDialogAnswer{ToLocal(dialog.selectedFiles().front()),
+    return FileDialogAnswer{PathFromDialog(dialog.selectedFiles().front()),
                             int(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
@@ -85,7 +91,74 @@ void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items,
     }
 }
 
+// Far beyond any screen, yet twice it still fits in an int.
+constexpr double kPixelLimit = 1 << 20;
+
+// No skin needs a larger picture file, and reading one whole would take the memory.
+constexpr std::size_t kPictureFileLimit = std::size_t{256} << 20;
+
+// A picture file's bytes. Only a regular file is read, so that a pipe in its place cannot hang us.
+std::optional<std::string> ReadPictureFile(const std::string& path) {
+    std::optional<std::string> bytes = ReadFileBytes(path, kPictureFileLimit + 1);
+    if (bytes && bytes->size() > kPictureFileLimit) return std::nullopt;
+    return bytes;
+}
+
+QImage DecodePicture(const std::string& bytes) {
+    QImage image;
+    image.loadFromData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return image;
+}
+
+// Starts a program, detached, in folder. GLib takes the path, the arguments and the folder as bytes.
+bool SpawnDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& folder) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<gchar*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    GError* error = nullptr;
+    const gboolean started =
+        g_spawn_async(folder.c_str(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
+    if (error) g_error_free(error);
+    return started;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::uint32_t> LittleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    if (bytes.size() < at + count) return std::nullopt;
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
 }  // namespace
+
+ChannelDepths BitmapChannelDepths(std::string_view file) {
+    constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (file.substr(0, 2) != "BM") return {};
+    const auto headerSize = LittleEndian(file, 14, 4);
+    const auto bits = LittleEndian(file, 28, 2);
+    const auto compression = LittleEndian(file, 30, 4);
+    if (!headerSize || *headerSize < 40 || !bits || !compression) return {};
+    if (*bits != 16 && *bits != 32) return {};
+    if (*compression == kUncompressed) return *bits == 16 ? ChannelDepths{5, 5, 5} : ChannelDepths{};
+    if (*compression != kBitFields && *compression != kAlphaBitFields) return {};
+    // The masks follow a 40-byte header, and stand at the same place inside the larger headers.
+    const auto red = LittleEndian(file, 54, 4), green = LittleEndian(file, 58, 4),
+               blue = LittleEndian(file, 62, 4);
+    if (!red || !green || !blue) return {};
+    auto depth = [](std::uint32_t mask) {
+        const int count = std::popcount(mask);
+        return count == 0 || count > 8 ? 8 : count;
+    };
+    return {depth(*red), depth(*green), depth(*blue)};
+}
 
 namespace {
 
@@ -133,9 +206,23 @@ void PlaceNativeWindow(QWidget& window, const QRect& rect) {
                          values);
 }
 
-QRegion RegionWithoutColour(const QImage& image, Rgb key) {
-    const QImage mask = image.createMaskFromColor(qRgb(key.red, key.green, key.blue), Qt::MaskInColor);
-    return QRegion(QBitmap::fromImage(mask));
+QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths) {
+    const QRgb keyColour = qRgb(key.red, key.green, key.blue);
+    if (depths == ChannelDepths{}) {
+        return QRegion(QBitmap::fromImage(image.createMaskFromColor(keyColour, Qt::MaskInColor)));
+    }
+    // A channel of fewer bits stores full intensity as its largest value, which the decoder widens
+    // without filling the low bits (31 of 5 bits becomes 248): only the file's own bits count.
+    auto high = [](int bits) { return (0xff << (8 - std::clamp(bits, 1, 8))) & 0xff; };
+    const QRgb mask = qRgb(high(depths.red), high(depths.green), high(depths.blue));
+    QImage exact = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < exact.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(exact.scanLine(y));
+        for (int x = 0; x < exact.width(); ++x) {
+            if ((line[x] & mask) == (keyColour & mask)) line[x] = keyColour;
+        }
+    }
+    return QRegion(QBitmap::fromImage(exact.createMaskFromColor(keyColour, Qt::MaskInColor)));
 }
 
 void ChooseDisplayPlatform() {
@@ -154,11 +241,48 @@ float TwipsPerPixelY() {
     return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
 }
 
-QString LaunchTargetPath(const std::string& path, const std::string& baseFolder) {
-    QString target = FromLocal(path);
-    if (target == "~" || target.startsWith("~/")) target.replace(0, 1, QDir::homePath());
-    if (QDir::isRelativePath(target)) target = QDir(FromLocal(baseFolder)).absoluteFilePath(target);
+std::string LaunchTargetPath(const std::string& path, const std::string& baseFolder) {
+    std::string target = path;
+    if (target == "~" || target.starts_with("~/")) {
+        target.replace(0, 1, QFile::encodeName(QDir::homePath()).toStdString());
+    }
+    if (target.empty() || target.front() != '/') target = baseFolder + "/" + target;
     return target;
+}
+
+QString PathForDisplay(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QUrl FileUrl(const std::string& path) {
+    return QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(path).toPercentEncoding("/"));
+}
+
+std::string PathFromDialog(const QString& chosen) {
+    namespace fs = std::filesystem;
+    const std::string direct = QFile::encodeName(chosen).toStdString();
+    std::error_code ec;
+    if (fs::symlink_status(direct, ec).type() != fs::file_type::not_found || !chosen.startsWith('/'))
+        return direct;
+    std::string path;
+    for (const QString& part : chosen.split('/', Qt::SkipEmptyParts)) {
+        std::string name = QFile::encodeName(part).toStdString();
+        if (fs::symlink_status(path + "/" + name, ec).type() == fs::file_type::not_found) {
+            int matches = 0;
+            std::string found;
+            for (fs::directory_iterator it(path.empty() ? "/" : path, ec), end; !ec && it != end;
+                 it.increment(ec)) {
+                const std::string entry = it->path().filename().string();
+                if (QFile::decodeName(QByteArray::fromStdString(entry)) == part) {
+                    found = entry;
+                    ++matches;
+                }
+            }
+            if (matches == 1) name = found;  // with none it is a new name, with several no one can tell
+        }
+        path += "/" + name;
+    }
+    return path;
 }
 
 void SetProgramIdentity(const char* desktopName) {
@@ -170,8 +294,16 @@ void SetProgramIdentity(const char* desktopName) {
 }
 
 QRect TwipsToPixels(float left, float top, float width, float height) {
-    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    return PixelRect(left / tx, top / ty, width / tx, height / ty);
+}
+
+QRect PixelRect(double left, double top, double width, double height) {
+    auto clamp = [](double value) {
+        return std::isnan(value) ? 0.0 : std::clamp(value, -kPixelLimit, kPixelLimit);
+    };
+    const double l = clamp(left), t = clamp(top);
+    return QRect(qRound(l), qRound(t), qRound(clamp(left + width) - l), qRound(clamp(top + height) - t));
 }
 
 QString FromLocal(const std::string& text) {
@@ -201,8 +333,8 @@ std::string QtPlatform::programFolder() const {
 }
 
 UserFolders QtPlatform::userFolders() const {
-    return {ToLocal(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-            ToLocal(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))};
+    return {QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString(),
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).toStdString()};
 }
 
 ProgramLayout QtPlatform::layout() const {
@@ -210,11 +342,21 @@ ProgramLayout QtPlatform::layout() const {
         m_layout = PlatformServices::layout();
         if (m_layout->installed) {
             // Writes and the file dialogs need these; a failure shows at the first write.
-            QDir().mkpath(FromLocal(m_layout->settingsFolder));
-            QDir().mkpath(FromLocal(m_layout->skinsFolders.front()));
+            std::error_code ec;
+            std::filesystem::create_directories(m_layout->settingsFolder, ec);
+            std::filesystem::create_directories(m_layout->skinsFolders.front(), ec);
         }
     }
     return *m_layout;
+}
+
+PixelSize QtPlatform::largestMonitorSize() const {
+    PixelSize largest;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        largest.width = std::max(largest.width, screen->geometry().width());
+        largest.height = std::max(largest.height, screen->geometry().height());
+    }
+    return largest;
 }
 
 ScreenMetrics QtPlatform::screenMetrics() const {
@@ -252,15 +394,17 @@ void QtPlatform::showFrame() {
 }
 
 std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) {
-    QImage image;
-    if (!image.load(FromLocal(path)) || image.isNull()) return nullptr;
+    std::optional<std::string> bytes = ReadPictureFile(path);
+    QImage image = bytes ? DecodePicture(*bytes) : QImage();
+    if (image.isNull()) return nullptr;
     return std::make_shared<QtPicture>(std::move(image));
 }
 
 std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key) {
-    QImage image;
-    if (!image.load(FromLocal(bitmapPath)) || image.isNull()) return nullptr;
-    return std::make_shared<QtRegion>(RegionWithoutColour(image, key));
+    std::optional<std::string> bytes = ReadPictureFile(bitmapPath);
+    const QImage image = bytes ? DecodePicture(*bytes) : QImage();
+    if (image.isNull()) return nullptr;
+    return std::make_shared<QtRegion>(RegionWithoutColour(image, key, BitmapChannelDepths(*bytes)));
 }
 
 void QtPlatform::messageBox(const std::string& text) {
@@ -286,22 +430,22 @@ std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& it
 }
 
 void QtPlatform::openFile(const std::string& path) {
-    const QString base = FromLocal(layout().baseFolder);
-    const QString target = LaunchTargetPath(path, layout().baseFolder);
-    const QFileInfo info(target);
-    if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(target, {}, base);
+    const std::string base = layout().baseFolder;
+    const std::string target = LaunchTargetPath(path, base);
+    const bool isFile = IsRegularFile(target);
+    if (isFile && ::access(target.c_str(), X_OK) == 0) {
+        SpawnDetached(target, {}, base);
         return;
     }
-    if (info.isFile() && target.endsWith(".desktop")) {
+    if (isFile && target.ends_with(".desktop")) {
         // Started as a file manager starts it: the application the entry describes.
-        if (GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.toLocal8Bit().constData())) {
+        if (GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.c_str())) {
             g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, nullptr);
             g_object_unref(app);
             return;
         }
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    QDesktopServices::openUrl(FileUrl(target));
 }
 
 void QtPlatform::openUrl(const std::string& address) {
@@ -309,7 +453,7 @@ void QtPlatform::openUrl(const std::string& address) {
 }
 
 void QtPlatform::openFolder(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(LaunchTargetPath(path, layout().baseFolder)));
+    QDesktopServices::openUrl(FileUrl(LaunchTargetPath(path, layout().baseFolder)));
 }
 
 void QtPlatform::connectNetwork(const std::string& name) {
@@ -318,7 +462,7 @@ void QtPlatform::connectNetwork(const std::string& name) {
 
 bool QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
-    if (!QFileInfo(FromLocal(path)).isFile()) return false;
+    if (!IsRegularFile(path)) return false;
     // GIO asks the desktop's own choice of handler (mimeapps.list), with or without xdg-open.
     GFile* file = g_file_new_for_path(path.c_str());
     char* uri = g_file_get_uri(file);
@@ -329,7 +473,7 @@ bool QtPlatform::openDocument(const std::string& path) {
 }
 
 bool QtPlatform::openInTextEditor(const std::string& path) {
-    if (!QFileInfo(FromLocal(path)).isFile()) return false;
+    if (!IsRegularFile(path)) return false;
     // The handler of plain text, whatever type the file's name suggests (".qs" is taken for a
     // query language).
     GAppInfo* editor = g_app_info_get_default_for_type("text/plain", FALSE);
@@ -344,9 +488,7 @@ bool QtPlatform::openInTextEditor(const std::string& path) {
 }
 
 bool QtPlatform::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    QStringList list;
-    for (const std::string& argument : arguments) list << QFile::decodeName(argument.c_str());
-    return QProcess::startDetached(QFile::decodeName(path.c_str()), list, FromLocal(layout().baseFolder));
+    return SpawnDetached(path, arguments, layout().baseFolder);
 }
 
 void QtPlatform::endProgram() {

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QUrl>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "platform.h"
 
@@ -30,8 +32,19 @@ private:
     QRegion m_region;
 };
 
-// The region of an image's pixels that are not of the key colour.
-QRegion RegionWithoutColour(const QImage& image, Rgb key);
+// Bits per colour channel of a picture file; 8 unless its header says fewer.
+struct ChannelDepths {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    bool operator==(const ChannelDepths&) const = default;
+};
+
+// The channel depths a Windows bitmap's header gives: 5-5-5 for 16 bits, or its channel masks.
+ChannelDepths BitmapChannelDepths(std::string_view file);
+
+// The region of an image's pixels that are not of the key colour, compared at the file's depths.
+QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths = {});
 
 // Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
 // client cannot place its own window. A platform the user chose is left alone.
@@ -48,6 +61,7 @@ public:
     // Chosen once; an installed layout makes the user's settings and skins folders.
     ProgramLayout layout() const override;
     ScreenMetrics screenMetrics() const override;
+    PixelSize largestMonitorSize() const override;
     PixelPoint cursorPos() const override;
     std::int64_t nowMicroseconds() const override;
     void sleepUntilMicroseconds(std::int64_t moment) override;
@@ -87,7 +101,16 @@ void SetProgramIdentity(const char* desktopName);
 
 // Where a launch target lies: a leading "~" stands for the home folder, and a relative path
 // is taken from the layout's base folder, the launcher's working folder.
-QString LaunchTargetPath(const std::string& path, const std::string& baseFolder);
+std::string LaunchTargetPath(const std::string& path, const std::string& baseFolder);
+
+// File names are bytes, and not all of them are valid text (a Latin-1 name on a UTF-8 system):
+// the logic's paths reach the file system unchanged, and go through QString only to be shown.
+QString PathForDisplay(const std::string& path);
+// A file URL that carries the path's bytes, percent-encoded.
+QUrl FileUrl(const std::string& path);
+// A path a dialog chose, as the file system's bytes: a name that is no valid text was shown with
+// stand-in characters, so it is found again among the entries of its folder.
+std::string PathFromDialog(const QString& chosen);
 
 // Keeps a top-level window off the task bar and the pager. Qt has no flag for it; the state
 // must be on the native window before it is mapped (Qt merges its own states into it), so call
@@ -110,6 +133,9 @@ float TwipsPerPixelY();
 
 // A place given in twips, in pixels of the primary screen.
 QRect TwipsToPixels(float left, float top, float width, float height);
+// A place in pixels as whole numbers; edges far off any screen are clamped first, since they
+// would not fit in an int.
+QRect PixelRect(double left, double top, double width, double height);
 
 // Texts of the logic are in the system's local 8-bit encoding.
 QString FromLocal(const std::string& text);

@@ -162,7 +162,7 @@ void LauncherWidget::closeWindow() { close(); }
 
 void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
     QWidget* spot = hotspot(index);
-    spot->setGeometry(qRound(area.left), qRound(area.top), qRound(area.width), qRound(area.height));
+    spot->setGeometry(PixelRect(area.left, area.top, area.width, area.height));
     spot->setToolTip(FromLocal(area.tip));
     spot->show();
 }

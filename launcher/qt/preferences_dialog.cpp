@@ -185,10 +185,16 @@ void PreferencesDialog::showDialog() {
 void PreferencesDialog::hideDialog() { hide(); }
 
 std::string PreferencesDialog::text(PreferenceField which) const {
-    return ToLocal(field(which)->text());
+    // A skin's file name need not be valid text: while the box shows what it was given, the
+    // given bytes are its text.
+    const QString shown = field(which)->text();
+    const auto given = m_given.find(which);
+    if (given != m_given.end() && FromLocal(given->second) == shown) return given->second;
+    return ToLocal(shown);
 }
 
 void PreferencesDialog::setText(PreferenceField which, const std::string& text) {
+    m_given[which] = text;
     field(which)->setText(FromLocal(text));
 }
 

@@ -58,6 +58,7 @@ private:
     bool m_built = false;
     Preferences* m_logic = nullptr;
     std::map<PreferenceField, QLineEdit*> m_fields;
+    std::map<PreferenceField, std::string> m_given;  // the text each box was last given
     QCheckBox* m_slideIn = nullptr;
     QCheckBox* m_slideOut = nullptr;
     QLabel* m_direction = nullptr;

@@ -3,7 +3,7 @@ import os
 import unittest
 
 from program_case import ProgramCase, instance_section, settings_text
-from x11_session import wait_for
+from x11_session import wait_for, write_bitmap, write_bitmap_565
 
 SKIN_CAPTION = r"^Quorvanta 2\.0 \(sample\.qs\)$"
 DEFAULT_SETTINGS = settings_text(instance_section(1))
@@ -80,6 +80,60 @@ class LauncherStartTest(ProgramCase):
         self.assertEqual(process.wait(10), 0)
         self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
         self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+
+    def write_skin(self, name, bitmap, width, height, hotspot_path=b""):
+        """A skin description (names are bytes) for a bitmap, with one hotspot in its middle."""
+        with open(os.path.join(self.skins.encode(), name), "wb") as f:
+            f.write(b"[Init Skin]\nlauncher_build=18\nbmp_path=" + bitmap + b"\nbmp_width=%d\nbmp_height=%d\n"
+                    % (width, height))
+            if hotspot_path:
+                f.write(b"[Hotspot 1]\nhotspot_left=10\nhotspot_top=10\nhotspot_width=20\nhotspot_height=10\n"
+                        b"hotspot_path=" + hotspot_path + b"\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=file\n")
+
+    def test_a_sixteen_bit_skin_loses_its_key_colour(self):
+        write_bitmap_565(os.path.join(self.skins, "deep.bmp"), 40, 30)
+        self.write_skin(b"deep.qs", b"deep.bmp", 40, 30)
+        self.write_settings(instance_section(1, skin="deep.qs", dock=0, x=100, y=100))
+        self.start()
+        window = self.x.wait_window(r"^Quorvanta 2\.0 \(deep\.qs\)$")[0]
+        shape = wait_for(lambda: self.x.bounding_shape(window), "the window's shape")
+
+        def covers(px, py):
+            return any(x <= px < x + w and y <= py < y + h for (x, y, w, h) in shape)
+        self.assertTrue(covers(20, 15))
+        self.assertFalse(covers(0, 0))
+        self.assertFalse(covers(39, 15))
+
+    def test_skins_that_cannot_be_shown_are_named_and_the_program_ends(self):
+        write_bitmap(os.path.join(self.skins, "face.bmp"), 40, 30, (30, 60, 90))
+        os.mkfifo(os.path.join(self.skins, "pipe.bmp"))
+        for what, bitmap, width, height in (("no width", b"face.bmp", 0, 30),
+                                            ("larger than four screens", b"face.bmp", 32767, 32767),
+                                            ("a pipe for a picture", b"pipe.bmp", 40, 30)):
+            with self.subTest(what):
+                self.write_skin(b"bad.qs", bitmap, width, height)
+                self.write_settings(instance_section(1, skin="bad.qs"))
+                process = self.start()
+                self.x.confirm_message()
+                self.assertEqual(process.wait(10), 0)
+                self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
+                self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+
+    def test_file_names_that_are_no_text_reach_their_files(self):
+        # "café" in Latin-1: no valid UTF-8, yet a file name like any other.
+        write_bitmap(os.path.join(self.skins.encode(), b"caf\xe9.bmp"), 40, 30, (30, 60, 90))
+        target = os.path.join(self.base.encode(), b"tr\xe9.sh")
+        with open(target, "wb") as f:
+            f.write(b"#!/bin/sh\necho started > \"$0.out\"\n")
+        os.chmod(target, 0o755)
+        self.write_skin(b"caf\xe9.qs", b"caf\xe9.bmp", 40, 30, hotspot_path=target)
+        with open(self.ini, "wb") as f:
+            f.write(settings_text(instance_section(1, skin="caf\xe9.qs", dock=0, x=100, y=100)).encode("latin-1"))
+        self.start()
+        self.x.wait_window(r"^Quorvanta 2\.0 \(caf.+\.qs\)$")
+        self.x.window_under(100 + 20, 100 + 15)
+        self.x.run("xdotool", "click", "1")
+        wait_for(lambda: os.path.exists(target + b".out"), "the program named in Latin-1 to run")
 
 
 if __name__ == "__main__":

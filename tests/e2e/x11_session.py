@@ -240,6 +240,23 @@ def write_bitmap(path, width, height, rgb):
         f.write(header + info + rows)
 
 
+def write_bitmap_565(path, width, height):
+    """A 16-bit 5-6-5 Windows bitmap, grey with a magenta frame one pixel wide stored as 31, 0, 31."""
+    import struct
+    stride = (width * 2 + 3) & ~3
+    magenta, grey = (31 << 11) | 31, (16 << 11) | (32 << 5) | 16
+    rows = b""
+    for y in range(height):
+        row = b"".join(struct.pack("<H", magenta if x in (0, width - 1) or y in (0, height - 1) else grey)
+                       for x in range(width))
+        rows += row + b"\0" * (stride - len(row))
+    masks = struct.pack("<III", 0xF800, 0x07E0, 0x001F)
+    header = struct.pack("<2sIHHI", b"BM", 66 + len(rows), 0, 0, 66)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 16, 3, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + masks + rows)
+
+
 def kill_programs_in(folder):
     """Ends every process whose program lies in folder (the chain starts its own copies)."""
     for entry in os.listdir("/proc"):

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "files.h"
+
 namespace quorvanta::testing {
 namespace fs = std::filesystem;
 
@@ -64,9 +66,8 @@ PixelPoint FakePlatform::cursorPos() const {
 }
 
 std::shared_ptr<const Picture> FakePlatform::loadPicture(const std::string& picturePath) {
-    std::ifstream in(picturePath, std::ios::binary);
-    std::string header(26, '\0');
-    if (!in.read(header.data(), 26) || header.compare(0, 2, "BM") != 0) return nullptr;
+    const std::string header = ReadFileBytes(picturePath).value_or(std::string());
+    if (header.size() < 26 || header.compare(0, 2, "BM") != 0) return nullptr;
     auto width = static_cast<std::int32_t>(GetLittleEndian(header, 18, 4));
     auto height = static_cast<std::int32_t>(GetLittleEndian(header, 22, 4));
     return std::make_shared<FakePicture>(width, height < 0 ? -height : height);
@@ -96,7 +97,7 @@ std::optional<std::string> FakePlatform::popupMenu(const std::vector<MenuItem>& 
 }
 
 bool FakePlatform::openDocument(const std::string& documentPath) {
-    launches.push_back({Launch::Kind::document, documentPath});
+    launched({Launch::Kind::document, documentPath});
     return documentOpens;
 }
 

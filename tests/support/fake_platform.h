@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 
 namespace quorvanta::testing {
 
-// A picture whose size comes from a Windows bitmap header; any other file does not load.
+// A picture whose size comes from a Windows bitmap header; any other file, and anything that is
+// not a regular file, does not load.
 class FakePicture : public Picture {
 public:
     FakePicture(int width, int height) : m_width(width), m_height(height) {}
@@ -101,17 +103,17 @@ public:
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
-    void openFile(const std::string& path) override { launches.push_back({Launch::Kind::file, path}); }
-    void openUrl(const std::string& address) override { launches.push_back({Launch::Kind::url, address}); }
-    void openFolder(const std::string& path) override { launches.push_back({Launch::Kind::folder, path}); }
-    void connectNetwork(const std::string& name) override { launches.push_back({Launch::Kind::network, name}); }
+    void openFile(const std::string& path) override { launched({Launch::Kind::file, path}); }
+    void openUrl(const std::string& address) override { launched({Launch::Kind::url, address}); }
+    void openFolder(const std::string& path) override { launched({Launch::Kind::folder, path}); }
+    void connectNetwork(const std::string& name) override { launched({Launch::Kind::network, name}); }
     bool openDocument(const std::string& path) override;
     bool openInTextEditor(const std::string& path) override {
-        launches.push_back({Launch::Kind::textEditor, path});
+        launched({Launch::Kind::textEditor, path});
         return launchesSucceed;
     }
     bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override {
-        launches.push_back({Launch::Kind::program, path, arguments});
+        launched({Launch::Kind::program, path, arguments});
         return launchesSucceed;
     }
     void endProgram() override { ++endCount; }
@@ -119,6 +121,11 @@ public:
     // Lays the temporary folder out as an installed tree: the programs in bin/, the skins in
     // share/quorvanta/skins (moved there from the program folder), the manual in share/doc.
     void makeInstalled();
+
+    void launched(const Launch& launch) {
+        launches.push_back(launch);
+        if (onLaunch) onLaunch(launch);
+    }
 
     // Helpers for building a program folder.
     std::filesystem::path path(const std::string& relative) const { return folder / relative; }
@@ -142,6 +149,8 @@ public:
 
     std::vector<std::string> messages;
     std::vector<Launch> launches;
+    // Called at each launch, to see what the window looked like at that moment.
+    std::function<void(const Launch&)> onLaunch;
     int endCount = 0;
     bool documentOpens = true;
     bool launchesSucceed = true;  // what openInTextEditor and startProgram answer
