@@ -503,8 +503,8 @@ TEST_F(ControlPanelTest, ReloadSkinReadsTheSkinAgainInPlaceOrKeepsTheWindowItCan
     program.runMenuCommand("mnureload");
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_EQ(factory.views.size(), 2u);
-    EXPECT_TRUE(factory.views[0]->closed);
-    FakeLauncherView& reloaded = *factory.views[1];
+    EXPECT_TRUE(factory.fates[0].closedFirst);
+    FakeLauncherView& reloaded = factory.view(1);
     EXPECT_TRUE(reloaded.shown);
     EXPECT_EQ(reloaded.rect.left, 100 * 15);
     EXPECT_EQ(reloaded.rect.top, 50 * 15);

@@ -1,9 +1,6 @@
 # Faults the sanitizer build finds that are being fixed on their own. Each test named here still
 # runs and must fail (its label lists it in the summary); once it passes, its line goes.
 set(known_faults
-  # Each reads the first view after the rebuild freed it.
-  ControlPanelTest.ASaveWritesAsTypedAndRebuildsTheWindowAtOnce
-  ControlPanelTest.ReloadSkinReadsTheSkinAgainInPlaceOrKeepsTheWindowItCannotReplace
 )
 if(known_faults)
   set_tests_properties(${known_faults} PROPERTIES WILL_FAIL TRUE LABELS known_fault)
