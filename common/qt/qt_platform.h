@@ -94,6 +94,10 @@ QString LaunchTargetPath(const std::string& path, const std::string& baseFolder)
 // it before every show.
 void KeepOffTaskbar(class QWidget& window);
 
+// Makes the window active again after a window of its own closed. Window managers skip a window
+// kept off the task bar when they pass the keyboard on, so it is asked for.
+void TakeKeyboardBack(QWidget& window);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();
