@@ -38,12 +38,11 @@
 namespace quorvanta {
 namespace {
 
-// Runs a modal dialog of the owner window. Window managers skip a window that is kept off the task
-// bar when they pass the keyboard on, so the owner takes it back itself.
+// Runs a modal dialog of the owner window, which has the keyboard again afterwards.
 int ExecOwned(QDialog& dialog, QWidget* owner) {
     const int result = dialog.exec();
     dialog.hide();
-    if (owner && owner->isVisible()) owner->activateWindow();
+    if (owner && owner->isVisible()) TakeKeyboardBack(*owner);
     return result;
 }
 
@@ -181,6 +180,28 @@ void KeepOffTaskbar(QWidget& window) {
                                  Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(connection);
+}
+
+void TakeKeyboardBack(QWidget& window) {
+    window.activateWindow();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection =
+        QGuiApplication::platformName() == "xcb" && x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    // Qt may give the focus directly, which the manager undoes when it then handles the closed
+    // window; a request to the manager is handled after it.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window.winId());
+    request.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = 1;  // from an application
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 }
 

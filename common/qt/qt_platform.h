@@ -127,6 +127,10 @@ void StandAsDock(QWidget& window);
 // for a place Qt would take for where the window already is.
 void PlaceNativeWindow(QWidget& window, const QRect& rect);
 
+// Makes the window active again after a window of its own closed. Window managers skip a window
+// kept off the task bar when they pass the keyboard on, so it is asked for.
+void TakeKeyboardBack(QWidget& window);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

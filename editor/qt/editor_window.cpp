@@ -382,10 +382,8 @@ void EditorWindow::render() {
         CentreOnScreen(*m_about);
         m_about->show();
     } else if (!screen.aboutShown && m_about->isVisible()) {
-        // Window managers pass the keyboard on past a window kept off the task bar: take it back,
-        // before the box goes, so that the manager sees the box go without the keyboard.
-        activateWindow();
         m_about->hide();
+        TakeKeyboardBack(*this);
     }
 
     action("mnuopen")->setEnabled(screen.openEnabled);
