@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from Xlib import X, Xatom, display as xdisplay
+from Xlib import X, Xatom, display as xdisplay, error
 from Xlib.ext import shape
 
 TIMEOUT = 15.0
@@ -134,8 +134,11 @@ class XSession:
         menus = []
         for w in out.split():
             window = self.x.create_resource_object("window", int(w))
-            if window.get_attributes().override_redirect and \
-                    "TOOLTIP" not in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
+            try:
+                override_redirect = window.get_attributes().override_redirect
+            except (error.BadWindow, error.BadDrawable):
+                continue  # closed since the search: a menu that is gone is no open menu
+            if override_redirect and "TOOLTIP" not in self.run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
                 menus.append(int(w))
         return menus
 
