@@ -65,7 +65,9 @@ QCursor HandCursor() {
 }
 
 LauncherWidget::LauncherWidget() : m_place(geometry()) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The launcher takes no keyboard input. A window that accepts focus is focused by some managers
+    // when clicked, and when that arrives after the click's popup menu has opened, it closes the menu.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus);
     setWindowTitle(kDesignCaption);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
