@@ -109,6 +109,16 @@ struct FileDialogAnswer {
     int filterIndex = 0;
 };
 
+// How a launch went.
+struct LaunchResult {
+    bool started = true;
+    std::string reason;  // why it did not start, a sentence such as "it does not exist."
+};
+
+// Receives a launch's result exactly once, on the user-interface thread: before the launch
+// returns when the platform can tell at once, later when only the end of a helper program tells.
+using LaunchDone = std::function<void(const LaunchResult&)>;
+
 // A popup menu entry; an entry with children opens a submenu.
 struct MenuItem {
     std::string command;  // what PopupMenu returns when the entry is chosen
@@ -185,11 +195,13 @@ public:
     // Shows the menu at the cursor and returns the chosen entry's command, or nullopt.
     virtual std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) = 0;
 
-    // Launches. The target is always one argument, never handed to a shell.
-    virtual void openFile(const std::string& path) = 0;    // a program, a .desktop file or a document
-    virtual void openUrl(const std::string& address) = 0;  // in the default browser
-    virtual void openFolder(const std::string& path) = 0;  // in the file manager
-    virtual void connectNetwork(const std::string& name) = 0;
+    // Launches. The target is always one argument, never handed to a shell. Each reports to done
+    // whether its target started.
+    virtual void openFile(const std::string& path, LaunchDone done) = 0;    // a program, a .desktop file or a document
+    virtual void openUrl(const std::string& address, LaunchDone done) = 0;  // with the address's handler
+    virtual void openFolder(const std::string& path, LaunchDone done) = 0;  // in the file manager
+    // Reports only once the connection is up or has failed; the caller goes on meanwhile.
+    virtual void connectNetwork(const std::string& name, LaunchDone done) = 0;
     // Opens a document with its default handler; false when it could not be opened.
     virtual bool openDocument(const std::string& path) = 0;
     // Opens a file in the user's default text editor, whatever its type; false when it could not.

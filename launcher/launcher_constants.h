@@ -59,6 +59,12 @@ inline constexpr const char* kSkinPicture = "its picture ";
 inline constexpr const char* kSkinPictureMissing = " does not exist.";
 inline constexpr const char* kSkinPictureUnreadable = " is not a picture Quorvanta can read.";
 
+// A launch that failed: the note beside the window names the target and the reason, and closes
+// by itself.
+inline constexpr const char* kNoticeOpen = "Quorvanta can't open ";
+inline constexpr const char* kNoticeConnect = "Quorvanta can't connect to ";
+inline constexpr int kNoticeMilliseconds = 8000;
+
 // The preferences dialog.
 inline constexpr const char* kPreferencesCaption = "Quorvanta Preferences";
 inline constexpr const char* kBrowseTitle = "Open skin..";

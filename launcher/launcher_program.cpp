@@ -13,7 +13,9 @@ LauncherProgram::LauncherProgram(PlatformServices& platform, LauncherViewFactory
 void LauncherProgram::createWindow(std::unique_ptr<LauncherView>& view,
                                    std::unique_ptr<LauncherWindow>& window) {
     view = m_views.createLauncherView();
-    window = std::make_unique<LauncherWindow>(m_platform, *view, m_menu, [this] { openPopupMenu(); });
+    window = std::make_unique<LauncherWindow>(
+        m_platform, *view, m_menu, [this] { openPopupMenu(); },
+        [this](const LaunchSlot& slot, const LaunchResult& result) { m_window->LaunchFinished(slot, result); });
     m_views.attach(*view, *window);
 }
 

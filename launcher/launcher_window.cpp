@@ -5,6 +5,7 @@
 #include "launcher_constants.h"
 #include "skin_description.h"
 #include "storage_constants.h"
+#include "text.h"
 #include "window_motion.h"
 
 namespace quorvanta {
@@ -43,8 +44,13 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
 LauncherMenu::LauncherMenu() : mnunotepad(kMenuNotepadDefault), mnuskineditor(kMenuSkinEditorDefault) {}
 
 LauncherWindow::LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu,
-                               std::function<void()> popupMenu)
-    : m_platform(platform), m_view(view), m_menu(menu), m_popupMenu(std::move(popupMenu)) {}
+                               std::function<void()> popupMenu, LaunchReport report)
+    : m_platform(platform), m_view(view), m_menu(menu), m_popupMenu(std::move(popupMenu)),
+      m_launchReport(std::move(report)) {
+    if (!m_launchReport) {
+        m_launchReport = [this](const LaunchSlot& slot, const LaunchResult& result) { LaunchFinished(slot, result); };
+    }
+}
 
 bool LauncherWindow::load() {
     m_rebuilding = false;
@@ -177,8 +183,18 @@ void LauncherWindow::HotspotMouseUp(int index, int button) {
         m_state.slide_in_forced = true;
         m_motion.SlideIn();
     }
-    const LaunchSlot& slot = m_launchTable[static_cast<std::size_t>(index)];
-    Launch(m_platform, slot.hotspot_type, slot.hotspot_path);
+    // A copy: the result of a connection comes later, maybe after this window was rebuilt.
+    const LaunchSlot slot = m_launchTable[static_cast<std::size_t>(index)];
+    Launch(m_platform, slot.hotspot_type, slot.hotspot_path,
+           [report = m_launchReport, slot](const LaunchResult& result) { report(slot, result); });
+}
+
+void LauncherWindow::LaunchFinished(const LaunchSlot& slot, const LaunchResult& result) {
+    if (!result.started) {
+        const char* intro = TrimSpaces(slot.hotspot_type) == "dun" ? kNoticeConnect : kNoticeOpen;
+        m_view.showNotice(intro + slot.hotspot_path + ": " + result.reason, kNoticeMilliseconds);
+        return;
+    }
     if (slot.hotspot_quit) {
         m_view.closeWindow();
         m_platform.endProgram();

@@ -43,6 +43,9 @@ public:
     // The pointer over the window's face: the four-way move pointer while dragging, else the arrow.
     virtual void showMovePointer() = 0;
     virtual void showArrowPointer() = 0;
+    // A short note beside the window that does not take the focus and closes by itself after
+    // the given time; a newer note replaces it.
+    virtual void showNotice(const std::string& text, int milliseconds) = 0;
 };
 
 // The hidden holder of the popup menu. It outlives the launcher window, so its captions and the
@@ -76,13 +79,18 @@ struct SkinLoad {
 // and its shape.
 SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath);
 
+// Where the result of a hotspot's launch goes. It may come after the window that launched was
+// rebuilt, so the program hands it to the window of that moment.
+using LaunchReport = std::function<void(const LaunchSlot& slot, const LaunchResult& result)>;
+
 // The logic of the skin window mainfrm: its load step, and the settings, state and skin values
 // it owns for as long as it lives.
 class LauncherWindow {
 public:
-    // popupMenu opens the popup menu at the cursor (a right-button release on the window).
+    // popupMenu opens the popup menu at the cursor (a right-button release on the window);
+    // report receives the results of launches (by default this window's LaunchFinished).
     LauncherWindow(PlatformServices& platform, LauncherView& view, LauncherMenu& menu,
-                   std::function<void()> popupMenu = {});
+                   std::function<void()> popupMenu = {}, LaunchReport report = {});
 
     // Runs the load step: settings file, this instance's settings and chain step, skin, size,
     // picture, shape, topmost state, pointers. At start-up a failure says why and ends the
@@ -105,6 +113,9 @@ public:
     void MouseUp(int button);
     // A button released on hotspot index (1 to 64): the left button launches its target.
     void HotspotMouseUp(int index, int button);
+    // A launch that failed is noted beside the window, which stays; one that started ends the
+    // program when its hotspot's quit flag is set.
+    void LaunchFinished(const LaunchSlot& slot, const LaunchResult& result);
 
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }
@@ -127,6 +138,7 @@ private:
     LauncherView& m_view;
     LauncherMenu& m_menu;
     std::function<void()> m_popupMenu;
+    LaunchReport m_launchReport;
     bool m_rebuilding = false;
     std::string m_failure;  // why a rebuild failed
     LauncherSettings m_settings;

@@ -114,6 +114,29 @@ protected:
     LauncherProgram program{platform, factory, dialog};
 };
 
+TEST_F(ControlPanelTest, AConnectionsResultGoesToTheWindowOfItsMoment) {
+    platform.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=8\n"
+                                          "bmp_height=8\n[Hotspot 1]\nhotspot_left=0\nhotspot_top=0\n"
+                                          "hotspot_width=4\nhotspot_height=4\nhotspot_path=Home\nhotspot_tip=\n"
+                                          "hotspot_quit=1\nhotspot_type=dun\n");
+    start();
+    platform.holdLaunches = true;
+    program.window().HotspotMouseUp(1, kLeftButton);
+    program.window().HotspotMouseUp(1, kLeftButton);
+    ASSERT_EQ(platform.heldLaunches.size(), 2u);
+    FakeLauncherView& before = view();
+    fill({});
+    program.preferences().save();  // the window that launched is replaced meanwhile
+    ASSERT_NE(&view(), &before);
+
+    platform.heldLaunches[0]({false, "nmcli: Error."});
+    EXPECT_EQ(view().notices, std::vector<std::string>{"Quorvanta can't connect to Home: nmcli: Error."});
+    EXPECT_EQ(platform.endCount, 0);
+    platform.heldLaunches[1]({true, ""});
+    EXPECT_EQ(platform.endCount, 1);
+    EXPECT_TRUE(view().closed);
+}
+
 TEST_F(ControlPanelTest, ThePopupMenuShowsTheTreeWithItsMarks) {
     start();
     std::vector<MenuItem> items = program.menuItems();

@@ -198,6 +198,45 @@ private slots:
         QCOMPARE(QRectF(read.left, read.top, read.width, read.height), QRectF(300 * 15, 20 * 15, 40 * 15, 30 * 15));
     }
 
+    void aNoticeStandsBesideTheShownPartOfTheWindowAndClosesByItself() {
+        LauncherWidget view;
+        const QRect screen = view.screen()->availableGeometry();
+        view.setGeometry(screen.right() + 1 - 6, screen.top() + 100, 40, 30);  // docked right, its lip showing
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString text = "Quorvanta can't open <b>x</b>&amp;: it does not exist.";
+        view.showNotice(text.toStdString(), 300);
+        QLabel* note = view.notice();
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->windowType(), Qt::ToolTip);
+        QCOMPARE(note->text(), text);
+        QCOMPARE(note->textFormat(), Qt::PlainText);
+        QVERIFY(screen.contains(note->geometry()));
+        QCOMPARE(note->geometry().right() + 1 + 4, view.x());  // left of the lip
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(QApplication::activeWindow() != note);  // it does not take the keyboard
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
+    }
+
+    void aNoticeGoesWhereTheScreenHasRoom_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("expected");
+        const QSize note(200, 40);
+        QTest::newRow("left edge: right of it") << QRect(0, 100, 60, 200) << QRect(QPoint(64, 100), note);
+        QTest::newRow("right edge: left of it") << QRect(940, 100, 60, 200) << QRect(QPoint(736, 100), note);
+        QTest::newRow("hidden left: beside its lip") << QRect(-54, 100, 60, 200) << QRect(QPoint(10, 100), note);
+        QTest::newRow("full width at the bottom: above it")
+            << QRect(0, 700, 1000, 68) << QRect(QPoint(0, 656), note);
+        QTest::newRow("full width at the top: below it") << QRect(0, 0, 1000, 68) << QRect(QPoint(0, 72), note);
+        QTest::newRow("near the bottom: kept on the screen")
+            << QRect(0, 750, 60, 100) << QRect(QPoint(64, 768 - 40), note);
+    }
+    void aNoticeGoesWhereTheScreenHasRoom() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, expected);
+        QCOMPARE(QRect(NoticePlace(window, QSize(200, 40), QRect(0, 0, 1000, 768)), QSize(200, 40)), expected);
+    }
+
     void aMissingBitmapIsNamedAndEndsTheProgram() {
         QTemporaryDir dir;
         writeSkin(dir.path());

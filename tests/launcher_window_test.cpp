@@ -248,6 +248,59 @@ TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTh
     EXPECT_EQ(platform.endCount, 1);
 }
 
+TEST_F(LauncherLoadTest, AFailedLaunchIsNotedAndTheWindowStaysWhateverItsQuitFlag) {
+    const struct {
+        const char* type;
+        const char* quit;
+        LaunchResult result;
+        const char* notice;  // nullptr: none
+        bool ends;
+    } cases[] = {
+        {"file", "1", {false, "it does not exist."}, "Quorvanta can't open T: it does not exist.", false},
+        {"file", "1", {true, ""}, nullptr, true},
+        {"file", "0", {true, ""}, nullptr, false},
+        {"url", "0", {false, "no program is set to open it."}, "Quorvanta can't open T: no program is set to open it.",
+         false},
+        {"dir", "1", {false, "it is not a folder."}, "Quorvanta can't open T: it is not a folder.", false},
+        {"dun", "1", {false, "nmcli: Error."}, "Quorvanta can't connect to T: nmcli: Error.", false},
+        {"dun", "1", {true, ""}, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " quit " + c.quit + " started " + std::to_string(c.result.started));
+        writeSkin(TypedHotspot(1, c.type, "T", c.quit));
+        FakeLauncherView caseView;
+        LauncherWindow caseWindow(platform, caseView, menu);
+        ASSERT_TRUE(caseWindow.load());
+        platform.endCount = 0;
+        platform.launchResults = {c.result};
+        caseWindow.HotspotMouseUp(1, kLeftButton);
+        EXPECT_EQ(caseView.notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+        if (c.notice) {
+            EXPECT_EQ(caseView.noticeMilliseconds, kNoticeMilliseconds);
+        }
+        EXPECT_EQ(platform.endCount, c.ends ? 1 : 0);
+        EXPECT_EQ(caseView.closed, c.ends);
+    }
+}
+
+TEST_F(LauncherLoadTest, AConnectionsQuitFlagWaitsForItsResult) {
+    writeSkin(TypedHotspot(1, "dun", "Home", "1") + TypedHotspot(2, "dun", "Away", "1"));
+    ASSERT_TRUE(load());
+    platform.holdLaunches = true;
+    window.HotspotMouseUp(1, kLeftButton);
+    window.HotspotMouseUp(2, kLeftButton);
+    ASSERT_EQ(platform.heldLaunches.size(), 2u);
+    EXPECT_EQ(platform.endCount, 0);  // still connecting: the launcher goes on meanwhile
+
+    platform.heldLaunches[1]({false, "nmcli: Error: unknown connection 'Away'."});
+    EXPECT_EQ(view.notices,
+              std::vector<std::string>{"Quorvanta can't connect to Away: nmcli: Error: unknown connection 'Away'."});
+    EXPECT_EQ(platform.endCount, 0);
+    platform.heldLaunches[0]({true, ""});
+    EXPECT_EQ(platform.endCount, 1);
+    EXPECT_TRUE(view.closed);
+}
+
 TEST_F(LauncherLoadTest, AFloatingWindowLaunchesWhereItStands) {
     writeSkin(TypedHotspot(1, "dir", "~"));
     ASSERT_TRUE(MakeINI(platform));

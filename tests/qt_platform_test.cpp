@@ -1,8 +1,10 @@
 // The Qt platform on the offscreen platform: launches (programs start directly in the program
-// folder, .desktop entries start what they describe, "~" is the home folder); the layout follows
-// the program folder and the user's folders; documents open with the desktop's chosen handlers;
-// dialogs belong to their owner window; pictures and their shapes; and file names that are bytes
-// rather than text.
+// folder, .desktop entries start what they describe, "~" is the home folder, and every launch
+// says whether it started and why not); the layout follows the program folder and the user's
+// folders; documents open with the desktop's chosen handlers; dialogs belong to their owner
+// window; pictures and their shapes; and file names that are bytes rather than text. The
+// desktop's associations are the test's own: XDG folders of its own, with the system's file
+// types but none of its handlers.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +95,14 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The results a launch reported, in order.
+struct Reports {
+    std::vector<LaunchResult> results;
+    LaunchDone done() {
+        return [this](const LaunchResult& result) { results.push_back(result); };
+    }
+};
+
 }  // namespace
 
 class QtPlatformTest : public QObject {
@@ -150,10 +160,25 @@ private slots:
     void initTestCase() {
         // Before anything asks for them: GIO and QStandardPaths read these once.
         QDir(m_home.path()).mkpath("config");
+        QDir(m_home.path()).mkpath("system");
+        QVERIFY(QFile::link("/usr/share/mime", m_home.path() + "/system/mime"));
         qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (m_home.path() + "/system").toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", (m_home.path() + "/none").toLocal8Bit());
         registerHandler("text-handler", "text/plain");
         registerHandler("html-handler", "text/html");
+        // The handler of the addresses "quorvanta-test:...", which it writes down.
+        const QString script = m_home.path() + "/scheme-handler.sh";
+        writeScript(script, "echo \"$1\" > \"$0.out\"");
+        QFile entry(m_home.path() + "/data/applications/scheme-handler.desktop");
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(("[Desktop Entry]\nType=Application\nName=Scheme\nExec=" + script +
+                     " %u\nMimeType=x-scheme-handler/quorvanta-test;\n").toLocal8Bit());
+        entry.close();
+        QFile list(m_home.path() + "/config/mimeapps.list");
+        QVERIFY(list.open(QIODevice::Append));
+        list.write("x-scheme-handler/quorvanta-test=scheme-handler.desktop\n");
     }
 
     void theLayoutFollowsTheProgramFolderAndMakesTheUsersFolders() {
@@ -219,8 +244,10 @@ private slots:
         entry.write(AutostartEntry((folder + "/quorvanta").toStdString()).c_str());
         entry.close();
         FolderPlatform platform(dir.path().toStdString());
-        platform.openFile(entry.fileName().toStdString());  // as a session starts it: through GIO
+        Reports reports;
+        platform.openFile(entry.fileName().toStdString(), reports.done());  // as a session starts it: through GIO
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/started"), QString("started"), 10000);
+        QVERIFY(reports.results.size() == 1 && reports.results[0].started);
     }
 
     void everyWindowCarriesTheProgramsIcon() {
@@ -324,9 +351,11 @@ private slots:
         WriteBytes(folder + "/" + kLatin1Name + ".sh", "#!/bin/sh\necho started > \"$0.out\"\n");
         QVERIFY(::chmod((folder + "/" + kLatin1Name + ".sh").c_str(), 0755) == 0);
         FolderPlatform platform(folder);
-        platform.openFile(kLatin1Name + ".sh");
+        Reports reports;
+        platform.openFile(kLatin1Name + ".sh", reports.done());
         const std::string out = folder + "/" + kLatin1Name + ".sh.out";
         QTRY_VERIFY_WITH_TIMEOUT(::access(out.c_str(), R_OK) == 0, 10000);
+        QVERIFY(reports.results.size() == 1 && reports.results[0].started);
     }
 
     void picturesWhoseNamesAreNoTextLoadAndTheirChoiceComesBackAsTheSameBytes() {
@@ -412,8 +441,11 @@ private slots:
         QDir(dir.path()).mkpath("tools");
         writeScript(dir.path() + "/tools/where.sh", "pwd > \"$0.out\"");
         FolderPlatform platform(dir.path().toStdString());
-        platform.openFile("tools/where.sh");
+        Reports reports;
+        platform.openFile("tools/where.sh", reports.done());
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/tools/where.sh.out"), QDir(dir.path()).canonicalPath(), 10000);
+        QCOMPARE(reports.results.size(), std::size_t(1));
+        QVERIFY(reports.results[0].started);
     }
 
     void aDesktopEntryStartsTheApplicationItDescribes() {
@@ -424,8 +456,103 @@ private slots:
         entry.write(("[Desktop Entry]\nType=Application\nName=Test\nExec=" + dir.path() + "/app.sh %f\n").toLocal8Bit());
         entry.close();
         FolderPlatform platform(dir.path().toStdString());
-        platform.openFile((dir.path() + "/app.desktop").toStdString());
+        Reports reports;
+        platform.openFile((dir.path() + "/app.desktop").toStdString(), reports.done());
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/app.out"), QString("started"), 10000);
+        QCOMPARE(reports.results.size(), std::size_t(1));
+        QVERIFY(reports.results[0].started);
+    }
+
+    void anAddressOpensWithItsSchemesHandler() {
+        FolderPlatform platform(m_home.path().toStdString());
+        Reports reports;
+        platform.openUrl("quorvanta-test://host/page?q=1", reports.done());
+        QCOMPARE(reports.results.size(), std::size_t(1));
+        QVERIFY(reports.results[0].started);
+        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/scheme-handler.sh.out"),
+                                  QString("quorvanta-test://host/page?q=1"), 10000);
+    }
+
+    void aLaunchThatCannotStartSaysWhyAtOnce() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("skins");  // a portable program folder
+        QFile entry(dir.path() + "/noexec.desktop");
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Nothing\n");
+        entry.close();
+        QFile missing(dir.path() + "/missing.desktop");
+        QVERIFY(missing.open(QIODevice::WriteOnly));
+        missing.write("[Desktop Entry]\nType=Application\nName=Gone\nExec=/nonexistent/program %f\n");
+        missing.close();
+        QFile data(dir.path() + "/notes.quorvanta-unknown");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(QByteArray(64, '\x01'));
+        data.close();
+        writeScript(dir.path() + "/broken.sh", "");
+        QFile broken(dir.path() + "/broken.sh");  // its interpreter does not exist
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("#!/nonexistent/interpreter\n");
+        broken.close();
+        QDir(dir.path()).mkpath("folder");
+
+        FolderPlatform platform(dir.path().toStdString());
+        using Launcher = void (QtPlatform::*)(const std::string&, LaunchDone);
+        const struct {
+            Launcher launch;
+            const char* target;
+            const char* reason;
+        } cases[] = {
+            {&QtPlatform::openFile, "gone.txt", "it does not exist."},
+            {&QtPlatform::openFile, "noexec.desktop", "its desktop entry names no program that can be started."},
+            {&QtPlatform::openFile, "missing.desktop", "its desktop entry names no program that can be started."},
+            {&QtPlatform::openFile, "notes.quorvanta-unknown", "no program is set to open it."},
+            {&QtPlatform::openFile, "broken.sh", "it could not be started: "},
+            {&QtPlatform::openUrl, "quorvanta-nothing:somewhere", "no program is set to open it."},
+            {&QtPlatform::openUrl, "file:///nonexistent/quorvanta", "it does not exist."},
+            {&QtPlatform::openFolder, "gone", "it does not exist."},
+            {&QtPlatform::openFolder, "broken.sh", "it is not a folder."},
+            {&QtPlatform::openFolder, "folder", "no program is set to open it."},
+        };
+        for (const auto& c : cases) {
+            Reports reports;
+            (platform.*c.launch)(c.target, reports.done());
+            QVERIFY2(reports.results.size() == 1, c.target);
+            QVERIFY2(!reports.results[0].started, c.target);
+            QVERIFY2(QString::fromStdString(reports.results[0].reason).startsWith(c.reason),
+                     (std::string(c.target) + ": " + reports.results[0].reason).c_str());
+        }
+    }
+
+    void aConnectionReportsWhenNmcliEnds() {
+        QTemporaryDir bin;
+        writeScript(bin.path() + "/nmcli",
+                    "[ \"$4\" = Home ] && exit 0\necho \"Connecting...\" >&2\n"
+                    "echo \"Error: unknown connection '$4'.\" >&2\nexit 10");
+        const QByteArray path = qgetenv("PATH");
+        FolderPlatform platform(bin.path().toStdString());
+        const struct {
+            QString path;
+            const char* name;
+            bool started;
+            const char* reason;
+        } cases[] = {
+            {bin.path(), "Home", true, ""},
+            {bin.path(), "Away; rm -rf ~", false, "nmcli: Error: unknown connection 'Away; rm -rf ~'."},
+            {bin.path() + "/none", "Home", false,
+             "nmcli, which brings up network connections, could not be started."},
+        };
+        for (const auto& c : cases) {
+            qputenv("PATH", c.path.toLocal8Bit());
+            Reports reports;
+            platform.connectNetwork(c.name, reports.done());
+            QVERIFY(reports.results.empty());  // the user-interface thread is not held up
+            QTRY_COMPARE_WITH_TIMEOUT(reports.results.size(), std::size_t(1), 10000);
+            QCOMPARE(reports.results[0].started, c.started);
+            QCOMPARE(reports.results[0].reason, std::string(c.reason));
+            QTest::qWait(50);
+            QCOMPARE(reports.results.size(), std::size_t(1));
+        }
+        qputenv("PATH", path);
     }
 };
 

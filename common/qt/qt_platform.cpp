@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -110,8 +109,9 @@ QImage DecodePicture(const std::string& bytes) {
 }
 
 // Starts a program, detached, in folder. GLib takes the path, the arguments and the folder as bytes.
+// why, when given, receives GLib's reason for a failure.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& folder) {
+                   const std::string& folder, std::string* why = nullptr) {
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<gchar*> argv;
@@ -120,7 +120,8 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     GError* error = nullptr;
     const gboolean started =
         g_spawn_async(folder.c_str(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
-    if (error) g_error_free(error);
+    if (error && why) *why = error->message;
+    g_clear_error(&error);
     return started;
 }
 
@@ -134,6 +135,53 @@ std::optional<std::uint32_t> LittleEndian(std::string_view bytes, std::size_t at
     std::uint32_t value = 0;
     for (std::size_t i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+constexpr const char* kReasonMissing = "it does not exist.";
+constexpr const char* kReasonNoHandler = "no program is set to open it.";
+constexpr const char* kReasonNoProgram = "its desktop entry names no program that can be started.";
+constexpr const char* kReasonNotStarted = "it could not be started: ";
+constexpr const char* kReasonNotAddress = "it is not an address.";
+constexpr const char* kReasonNotFolder = "it is not a folder.";
+constexpr const char* kReasonNoNmcli = "nmcli, which brings up network connections, could not be started.";
+
+LaunchResult Failed(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+// GIO says "not supported" when nothing handles an address or a file's type.
+LaunchResult GioResult(gboolean launched, GError* error) {
+    if (launched) return {};
+    std::string reason = kReasonNoHandler;
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) reason = error->message + std::string(".");
+    g_clear_error(&error);
+    return Failed(reason);
+}
+
+// A local path as a URI, byte for byte.
+std::string LocalUri(const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    char* uri = g_file_get_uri(file);
+    std::string text = uri;
+    g_free(uri);
+    g_object_unref(file);
+    return text;
+}
+
+// With the program the desktop's associations choose, as a file manager opens it; unlike
+// xdg-open, GIO tells at once when there is none.
+LaunchResult OpenWithHandler(const std::string& uri) {
+    GError* error = nullptr;
+    const gboolean launched = g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error);
+    return GioResult(launched, error);
+}
+
+// nmcli's own last word on the failure, when it gave one.
+std::string NmcliReason(const QByteArray& errors, QProcess::ExitStatus status, int code) {
+    if (status == QProcess::CrashExit) return "nmcli stopped unexpectedly.";
+    const QByteArray last = errors.trimmed().split('\n').last().trimmed();
+    if (!last.isEmpty()) return "nmcli: " + last.toStdString();
+    return "nmcli ended with code " + std::to_string(code) + ".";
 }
 
 }  // namespace
@@ -347,7 +395,12 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
-QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)) {}
+QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers(std::make_unique<QObject>()) {}
+
+QtPlatform::~QtPlatform() {
+    // Helpers still running outlive the logic that waits for them: nobody is told any more.
+    for (QProcess* process : m_helpers->findChildren<QProcess*>()) process->disconnect();
+}
 
 std::string QtPlatform::programFolder() const {
     return ExecutableFolder();
@@ -450,47 +503,75 @@ std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& it
     return commands[chosen];
 }
 
-void QtPlatform::openFile(const std::string& path) {
+void QtPlatform::openFile(const std::string& path, LaunchDone done) {
     const std::string base = layout().baseFolder;
     const std::string target = LaunchTargetPath(path, base);
-    const bool isFile = IsRegularFile(target);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return done(Failed(kReasonMissing));
+    const bool isFile = S_ISREG(info.st_mode);
     if (isFile && ::access(target.c_str(), X_OK) == 0) {
-        SpawnDetached(target, {}, base);
-        return;
+        std::string why;
+        if (SpawnDetached(target, {}, base, &why)) return done(LaunchResult());
+        return done(Failed(kReasonNotStarted + why + "."));
     }
     if (isFile && target.ends_with(".desktop")) {
-        // Started as a file manager starts it: the application the entry describes.
-        if (GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.c_str())) {
-            g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, nullptr);
-            g_object_unref(app);
-            return;
-        }
+        // Started as a file manager starts it: the application the entry describes. GIO refuses
+        // an entry whose program it cannot find; one without any is ours to refuse.
+        GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.c_str());
+        if (app && !g_app_info_get_commandline(G_APP_INFO(app))) g_clear_object(&app);
+        if (!app) return done(Failed(kReasonNoProgram));
+        GError* error = nullptr;
+        const gboolean launched = g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, &error);
+        g_object_unref(app);
+        return done(GioResult(launched, error));
     }
-    QDesktopServices::openUrl(FileUrl(target));
+    done(OpenWithHandler(LocalUri(target)));
 }
 
-void QtPlatform::openUrl(const std::string& address) {
-    QDesktopServices::openUrl(QUrl::fromUserInput(FromLocal(address)));
+void QtPlatform::openUrl(const std::string& address, LaunchDone done) {
+    const QUrl url = QUrl::fromUserInput(FromLocal(address));
+    if (!url.isValid() || url.isEmpty()) return done(Failed(kReasonNotAddress));
+    if (url.isLocalFile()) {
+        const std::string target = QFile::encodeName(url.toLocalFile()).toStdString();
+        if (::access(target.c_str(), F_OK) != 0) return done(Failed(kReasonMissing));
+        return done(OpenWithHandler(LocalUri(target)));
+    }
+    done(OpenWithHandler(url.toEncoded().toStdString()));
 }
 
-void QtPlatform::openFolder(const std::string& path) {
-    QDesktopServices::openUrl(FileUrl(LaunchTargetPath(path, layout().baseFolder)));
+void QtPlatform::openFolder(const std::string& path, LaunchDone done) {
+    const std::string target = LaunchTargetPath(path, layout().baseFolder);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return done(Failed(kReasonMissing));
+    if (!S_ISDIR(info.st_mode)) return done(Failed(kReasonNotFolder));
+    done(OpenWithHandler(LocalUri(target)));
 }
 
-void QtPlatform::connectNetwork(const std::string& name) {
-    QProcess::startDetached("nmcli", {"connection", "up", "id", FromLocal(name)});
+void QtPlatform::connectNetwork(const std::string& name, LaunchDone done) {
+    // nmcli ends when the connection is up or has failed; its exit code is the only word on it.
+    auto* process = new QProcess(m_helpers.get());
+    auto finish = [process, done](const LaunchResult& result) {
+        process->disconnect();
+        process->deleteLater();
+        done(result);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) finish(Failed(kReasonNoNmcli));
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, finish](int code, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && code == 0) return finish(LaunchResult());
+                         finish(Failed(NmcliReason(process->readAllStandardError(), status, code)));
+                     });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start("nmcli", {"connection", "up", "id", FromLocal(name)});
 }
 
 bool QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
     if (!IsRegularFile(path)) return false;
-    // GIO asks the desktop's own choice of handler (mimeapps.list), with or without xdg-open.
-    GFile* file = g_file_new_for_path(path.c_str());
-    char* uri = g_file_get_uri(file);
-    const bool opened = g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
-    g_free(uri);
-    g_object_unref(file);
-    return opened;
+    return OpenWithHandler(LocalUri(path)).started;
 }
 
 bool QtPlatform::openInTextEditor(const std::string& path) {

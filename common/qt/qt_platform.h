@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QRegion>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,7 @@ class QtPlatform : public PlatformServices {
 public:
     // title: the caption of every message box.
     explicit QtPlatform(std::string title);
+    ~QtPlatform() override;
 
     std::string programFolder() const override;
     UserFolders userFolders() const override;
@@ -72,10 +75,10 @@ public:
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
-    void openFile(const std::string& path) override;
-    void openUrl(const std::string& address) override;
-    void openFolder(const std::string& path) override;
-    void connectNetwork(const std::string& name) override;
+    void openFile(const std::string& path, LaunchDone done) override;
+    void openUrl(const std::string& address, LaunchDone done) override;
+    void openFolder(const std::string& path, LaunchDone done) override;
+    void connectNetwork(const std::string& name, LaunchDone done) override;
     bool openDocument(const std::string& path) override;
     bool openInTextEditor(const std::string& path) override;
     bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
@@ -93,6 +96,7 @@ private:
     QPointer<QWidget> m_owner;
     bool m_ended = false;
     mutable std::optional<ProgramLayout> m_layout;
+    std::unique_ptr<QObject> m_helpers;  // the helper processes still running
 };
 
 // The program's icon on all its windows, and the desktop entry (without ".desktop") that

@@ -1,9 +1,11 @@
 #include "launcher_widget.h"
 
 #include <QBitmap>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 
@@ -42,7 +44,38 @@ private:
     LauncherWindow*& m_logic;
 };
 
+// The note of a failed launch: a click puts it away before its time.
+class NoticeLabel : public QLabel {
+public:
+    explicit NoticeLabel(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+};
+
+constexpr int kNoticeGap = 4;  // pixels between the window and its note
+
 }  // namespace
+
+QPoint NoticePlace(const QRect& window, const QSize& note, const QRect& screen) {
+    // A docked window is mostly off the screen: the note goes beside the part that shows.
+    const QRect shown = window.intersects(screen) ? window.intersected(screen) : window;
+    const int roomLeft = shown.left() - screen.left();
+    const int roomRight = screen.right() - shown.right();
+    const int roomAbove = shown.top() - screen.top();
+    const int roomBelow = screen.bottom() - shown.bottom();
+    QPoint at;
+    if (std::max(roomLeft, roomRight) >= note.width() + kNoticeGap) {
+        at.setX(roomRight >= roomLeft ? shown.right() + 1 + kNoticeGap : shown.left() - kNoticeGap - note.width());
+        at.setY(shown.top());
+    } else {
+        at.setX(shown.left());
+        at.setY(roomBelow >= roomAbove ? shown.bottom() + 1 + kNoticeGap : shown.top() - kNoticeGap - note.height());
+    }
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - note.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - note.height())));
+    return at;
+}
 
 QCursor HandCursor() {
     // In a cursor bitmap 1 is black; the mask says which pixels are drawn at all.
@@ -175,6 +208,33 @@ void LauncherWidget::showMovePointer() { setCursor(Qt::SizeAllCursor); }
 
 void LauncherWidget::showArrowPointer() {
     if (cursor().shape() != Qt::ArrowCursor) setCursor(Qt::ArrowCursor);
+}
+
+void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
+    if (!m_notice) {
+        // A tool-tip window: on top, off the task bar, and it never takes the keyboard.
+        m_notice = new NoticeLabel(this);
+        m_notice->setTextFormat(Qt::PlainText);  // a target's name is not markup
+        m_notice->setWordWrap(true);
+        m_notice->setMargin(6);
+        m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setAutoFillBackground(true);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    const QString note = FromLocal(text);
+    m_notice->setText(note);
+    m_notice->setWindowTitle(note);
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int frame = 2 * (m_notice->margin() + m_notice->frameWidth());
+    const int width = std::min(m_notice->fontMetrics().horizontalAdvance(note) + frame + 1,
+                               std::max(200, screenArea.width() / 3));
+    m_notice->resize(width, m_notice->heightForWidth(width));
+    m_notice->move(NoticePlace(frameGeometry(), m_notice->size(), screenArea));
+    m_notice->show();
+    m_noticeTimer.start(milliseconds);
 }
 
 void LauncherWidget::mousePressEvent(QMouseEvent* event) {

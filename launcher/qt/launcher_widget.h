@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,7 @@ public:
     void takeHotspotPointer(int index) override;
     void showMovePointer() override;
     void showArrowPointer() override;
+    void showNotice(const std::string& text, int milliseconds) override;
 
     // The logic that receives this window's events.
     void attach(LauncherWindow& logic);
@@ -36,6 +38,8 @@ public:
     QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
     bool timerEnabled() const { return m_timer.isActive(); }
     bool onTop() const;
+    // The note of the last failed launch; nullptr before the first.
+    QLabel* notice() const { return m_notice; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,7 +58,13 @@ private:
     QTimer m_timer;
     std::array<QWidget*, 64> m_hotspots{};
     bool m_shown = false;
+    QLabel* m_notice = nullptr;
+    QTimer m_noticeTimer;
 };
+
+// Where a note of the given size goes beside a window: on the side with more room on the
+// screen, level with the window, and wholly on the screen.
+QPoint NoticePlace(const QRect& window, const QSize& note, const QRect& screen);
 
 // The pointing hand shown over hotspots.
 QCursor HandCursor();

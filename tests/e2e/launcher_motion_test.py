@@ -1,9 +1,10 @@
 """The installed launcher on a real X server, driven with real pointer input, under the window
 manager QUORVANTA_WM names: hiding and showing at every docking position, hotspot launches, the
-quit flag, docked and floating dragging, and targets whose names hold shell metacharacters.
-The skin is wider than 60 pixels, so that a manager that keeps a tenth of a window on the screen
+quit flag, docked and floating dragging, targets whose names hold shell metacharacters, and the
+notes of launches that fail. The skin is wider than 60 pixels, so that a manager that keeps a tenth of a window on the screen
 cannot pass for one that leaves it hidden."""
 import os
+import re
 import stat
 import unittest
 
@@ -79,11 +80,18 @@ class LauncherMotionTest(ProgramCase):
         os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
         return path
 
-    def start(self, dock, x, y, pointer):
-        self.write_settings(instance_section(1, skin="test.qs", dock=dock, x=x, y=y))
+    def start(self, dock, x, y, pointer, skin="test.qs", env=None):
+        self.write_settings(instance_section(1, skin=skin, dock=dock, x=x, y=y))
         self.x.window_under(*pointer)
-        self.process = self.run_program()
-        return self.x.wait_window(CAPTION)[0]
+        self.process = self.run_program(env=env)
+        return self.x.wait_window(r"^Quorvanta 2\.0 \(" + re.escape(skin) + r"\)$")[0]
+
+    def notices(self):
+        """The visible notes of the launcher: its tool-tip windows, with their texts."""
+        return {w: self.x.name(w) for w in self.x.tooltips(self.process.pid)}
+
+    def wait_notice(self, text):
+        return wait_for(lambda: [w for w, name in self.notices().items() if name == text], f"the note {text!r}")[0]
 
     def wait_at(self, window, place, what=""):
         place, seen = tuple(place), []
@@ -212,6 +220,43 @@ class LauncherMotionTest(ProgramCase):
             self.drag(window, (place[0] + gx, place[1] + gy), (5, 0), (300 + gx, 200 + gy))
             self.wait_at(window, (300, 200), "the dragged back")
             self.x.run("xdotool", "mouseup", "1")
+
+    def test_a_failed_launch_is_noted_beside_the_launcher_which_stays_despite_its_quit_flag(self):
+        gone = os.path.join(self.targets, "gone <b>.sh")
+        self.write_skin("fail.qs", [(10, 10, 40, 40, gone, "1", "file")])
+        window = self.start(0, 300, 200, pointer=AWAY, skin="fail.qs")
+        self.click(300 + 30, 200 + 30)
+        note = self.wait_notice(f"Quorvanta can't open {gone}: it does not exist.")
+        at, launcher = self.x.geometry(note), self.x.geometry(window)
+        self.assertTrue(at["x"] >= launcher["x"] + launcher["width"] or at["x"] + at["width"] <= launcher["x"], at)
+        self.assertTrue(0 <= at["x"] and at["x"] + at["width"] <= SCREEN_W and 0 <= at["y"]
+                        and at["y"] + at["height"] <= SCREEN_H, at)
+        self.assertNotEqual(self.x.run("xdotool", "getactivewindow").strip(), str(note))
+        wait_for(lambda: note not in self.notices(), "the note to close by itself")
+        self.assertIsNone(self.process.poll())
+
+    def test_a_connection_ends_the_launcher_only_once_it_is_up(self):
+        bin_folder = os.path.join(self.base, "bin")
+        os.mkdir(bin_folder)
+        nmcli = os.path.join(bin_folder, "nmcli")
+        with open(nmcli, "w") as f:
+            # "Home" comes up when the test says so; any other name is unknown.
+            f.write(f"#!/bin/sh\nif [ \"$4\" = Home ]; then\n"
+                    f"  while [ ! -e '{self.targets}/go' ]; do sleep 0.05; done\n"
+                    f"  echo up > '{self.targets}/connected'\n  exit 0\nfi\n"
+                    "echo \"Error: unknown connection '$4'.\" >&2\nexit 10\n")
+        os.chmod(nmcli, 0o755)
+        self.write_skin("dun.qs", [(10, 10, 40, 40, "Away", "1", "dun"), (60, 10, 40, 40, "Home", "1", "dun")])
+        env = dict(self.x.env, PATH=bin_folder + os.pathsep + self.x.env["PATH"])
+        self.start(0, 300, 200, pointer=AWAY, skin="dun.qs", env=env)
+        self.click(300 + 30, 200 + 30)
+        self.wait_notice("Quorvanta can't connect to Away: nmcli: Error: unknown connection 'Away'.")
+        self.assertIsNone(self.process.poll())
+        self.click(300 + 80, 200 + 30)
+        stays(lambda: self.process.poll() is None, "the launcher running while the connection comes up")
+        open(os.path.join(self.targets, "go"), "w").close()
+        self.assertEqual(self.process.wait(10), 0)
+        self.assertTrue(os.path.exists(os.path.join(self.targets, "connected")))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,10 @@ public:
     void takeHotspotPointer(int index) override { handPointers.push_back(index); }
     void showMovePointer() override { movePointer = true; }
     void showArrowPointer() override { movePointer = false; }
+    void showNotice(const std::string& text, int milliseconds) override {
+        notices.push_back(text);
+        noticeMilliseconds = milliseconds;
+    }
 
     // The window's place in whole pixels at 15 twips per pixel.
     int leftPixels() const { return int(rect.left / 15); }
@@ -23,6 +27,8 @@ public:
     std::map<int, HotspotArea> hotspots;
     std::vector<int> handPointers;
     bool movePointer = false;
+    std::vector<std::string> notices;
+    int noticeMilliseconds = 0;
 };
 
 }  // namespace quorvanta::testing

@@ -96,6 +96,20 @@ std::optional<std::string> FakePlatform::popupMenu(const std::vector<MenuItem>& 
     return answer;
 }
 
+void FakePlatform::launch(const Launch& what, const LaunchDone& done) {
+    launched(what);
+    if (holdLaunches) {
+        heldLaunches.push_back(done);
+        return;
+    }
+    LaunchResult result;
+    if (!launchResults.empty()) {
+        result = launchResults.front();
+        launchResults.pop_front();
+    }
+    done(result);
+}
+
 bool FakePlatform::openDocument(const std::string& documentPath) {
     launched({Launch::Kind::document, documentPath});
     return documentOpens;

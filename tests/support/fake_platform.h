@@ -103,10 +103,12 @@ public:
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
-    void openFile(const std::string& path) override { launched({Launch::Kind::file, path}); }
-    void openUrl(const std::string& address) override { launched({Launch::Kind::url, address}); }
-    void openFolder(const std::string& path) override { launched({Launch::Kind::folder, path}); }
-    void connectNetwork(const std::string& name) override { launched({Launch::Kind::network, name}); }
+    void openFile(const std::string& path, LaunchDone done) override { launch({Launch::Kind::file, path}, done); }
+    void openUrl(const std::string& address, LaunchDone done) override { launch({Launch::Kind::url, address}, done); }
+    void openFolder(const std::string& path, LaunchDone done) override { launch({Launch::Kind::folder, path}, done); }
+    void connectNetwork(const std::string& name, LaunchDone done) override {
+        launch({Launch::Kind::network, name}, done);
+    }
     bool openDocument(const std::string& path) override;
     bool openInTextEditor(const std::string& path) override {
         launched({Launch::Kind::textEditor, path});
@@ -126,6 +128,7 @@ public:
         launches.push_back(launch);
         if (onLaunch) onLaunch(launch);
     }
+    void launch(const Launch& what, const LaunchDone& done);
 
     // Helpers for building a program folder.
     std::filesystem::path path(const std::string& relative) const { return folder / relative; }
@@ -151,6 +154,11 @@ public:
     std::vector<Launch> launches;
     // Called at each launch, to see what the window looked like at that moment.
     std::function<void(const Launch&)> onLaunch;
+    // Each launch reports the next of these (started when none is left) before it returns; with
+    // holdLaunches the reports wait in heldLaunches until the test gives them.
+    std::deque<LaunchResult> launchResults;
+    bool holdLaunches = false;
+    std::vector<LaunchDone> heldLaunches;
     int endCount = 0;
     bool documentOpens = true;
     bool launchesSucceed = true;  // what openInTextEditor and startProgram answer
