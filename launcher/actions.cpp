@@ -5,8 +5,31 @@
 #include "text.h"
 
 namespace quorvanta {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Addresses begin with a scheme and a colon: a letter, then letters, digits, "+", "-" or ".".
+// A single letter before the colon is a drive, not a scheme.
+bool HasAddressScheme(const std::string& target) {
+    const std::size_t colon = target.find(':');
+    if (colon == std::string::npos || colon < 2 || !IsAsciiLetter(target[0])) return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const char c = target[i];
+        if (!IsAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void LaunchFile(PlatformServices& platform, const std::string& file, LaunchDone done) {
+    // A web address given as a file opens as that address, unless the program folder holds a
+    // file of that very name.
+    if (HasAddressScheme(file) && !platform.fileExists(platform.programFolder() + "/" + file)) {
+        platform.openUrl(file, std::move(done));
+        return;
+    }
     platform.openFile(file, std::move(done));
 }
 

@@ -8,6 +8,7 @@ namespace quorvanta {
 
 // The launch operations. None waits for what it starts; each reports through done whether its
 // target started. The target is always handed over as one argument, never through a shell.
+// A file whose name begins with an address's scheme ("https:", "mailto:") opens as an address.
 void LaunchFile(PlatformServices& platform, const std::string& file, LaunchDone done);
 void LaunchURL(PlatformServices& platform, const std::string& address, LaunchDone done);
 void OpenFolder(PlatformServices& platform, const std::string& path, LaunchDone done);

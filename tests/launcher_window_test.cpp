@@ -222,6 +222,44 @@ TEST_F(LauncherLoadTest, AReleasedHotspotLaunchesByItsKindExactlyAsWritten) {
     EXPECT_EQ(platform.endCount, 0);
 }
 
+TEST_F(LauncherLoadTest, ATargetWithAnAddressSchemeOpensAsThatAddress) {
+    using K = Launch::Kind;
+    platform.writeFile("notes:2024.txt", "a file whose name looks like an address");
+    const struct {
+        const char* type;
+        const char* path;
+        K kind;
+    } cases[] = {
+        {"file", "https://example.org/a b?c=1", K::url},
+        {"URL", "mailto:someone@example.org", K::url},
+        {"", "ftp://example.org/", K::url},
+        {"Fil", "svn+ssh://host/x", K::url},
+        {"file", "notes:2025.txt", K::url},
+        {"file", "notes:2024.txt", K::file},
+        {"file", "c:\\autoexec.bat", K::file},
+        {"file", "/usr/share/x:y", K::file},
+        {"file", "1http://x", K::file},
+        {"file", "my notes:x", K::file},
+        {"file", ":x", K::file},
+        {"dir", "https://example.org", K::folder},
+        {"url", "www.example.org", K::url},
+    };
+    std::string sections;
+    int n = 1;
+    for (const auto& c : cases) sections += TypedHotspot(n++, c.type, c.path);
+    writeSkin(sections);
+    ASSERT_TRUE(load());
+    platform.launches.clear();
+    n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        window.HotspotMouseUp(n++, kLeftButton);
+        ASSERT_EQ(platform.launches.size(), 1u);
+        EXPECT_EQ(platform.launches[0], (Launch{c.kind, c.path}));
+        platform.launches.clear();
+    }
+}
+
 TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTheProgram) {
     writeSkin(TypedHotspot(1, "url", "https://example.org") + TypedHotspot(2, "file", "/bin/true", "1"));
     ASSERT_TRUE(load());

@@ -258,6 +258,46 @@ class LauncherMotionTest(ProgramCase):
         self.assertEqual(self.process.wait(10), 0)
         self.assertTrue(os.path.exists(os.path.join(self.targets, "connected")))
 
+    def test_a_web_address_in_a_file_hotspot_opens_as_that_address(self):
+        xdg = os.path.join(self.base, "xdg")
+        os.makedirs(os.path.join(xdg, "data", "applications"))
+        os.makedirs(os.path.join(xdg, "config"))
+        handler = os.path.join(self.targets, "handler.sh")
+        with open(handler, "w") as f:
+            f.write(f"#!/bin/sh\necho \"$1\" >> '{self.targets}/opened'\n")
+        os.chmod(handler, 0o755)
+        with open(os.path.join(xdg, "data", "applications", "quorvanta-test.desktop"), "w") as f:
+            f.write(f"[Desktop Entry]\nType=Application\nName=Test\nExec={handler} %u\n"
+                    "MimeType=x-scheme-handler/quorvanta-test;\n")
+        with open(os.path.join(xdg, "config", "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/quorvanta-test=quorvanta-test.desktop\n")
+        env = dict(self.x.env, XDG_DATA_HOME=os.path.join(xdg, "data"), XDG_DATA_DIRS=os.path.join(xdg, "none"),
+                   XDG_CONFIG_HOME=os.path.join(xdg, "config"), XDG_CONFIG_DIRS=os.path.join(xdg, "none"))
+        self.write_skin("web.qs", [(10, 10, 40, 40, "quorvanta-test://example.org/a?b=1", "0", "file"),
+                                   (60, 10, 40, 40, "quorvanta-test:page", "0", "URL"),
+                                   (110, 10, 40, 40, "quorvanta-test://example.org/c", "0", ""),
+                                   (160, 10, 30, 20, "quorvanta-nothing:anywhere", "1", "fil")])
+        self.start(0, 300, 200, pointer=AWAY, skin="web.qs", env=env)
+        opened = os.path.join(self.targets, "opened")
+
+        def addresses():
+            if not os.path.exists(opened):
+                return []
+            with open(opened) as f:
+                return f.read().splitlines()
+
+        for n, x in enumerate((30, 80, 130), 1):
+            self.click(300 + x, 200 + 30)
+            wait_for(lambda: len(addresses()) == n, f"address {n} to open")
+        self.assertEqual(addresses(), ["quorvanta-test://example.org/a?b=1", "quorvanta-test:page",
+                                       "quorvanta-test://example.org/c"])
+        self.assertEqual(self.notices(), {})
+
+        # An address nothing handles is noted, and the launcher stays despite the quit flag.
+        self.click(300 + 175, 200 + 20)
+        self.wait_notice("Quorvanta can't open quorvanta-nothing:anywhere: no program is set to open it.")
+        stays(lambda: self.process.poll() is None, "the launcher running")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
