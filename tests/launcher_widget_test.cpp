@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "dialog_watch.h"
 #include "launcher_constants.h"
 #include "launcher_settings.h"
 #include "launcher_widget.h"
@@ -321,6 +322,34 @@ private slots:
         QCOMPARE(dialog.text(PreferenceField::txtSkin1), latin1);
         dialog.field(PreferenceField::txtSkin1)->setText("other.qs");
         QCOMPARE(dialog.text(PreferenceField::txtSkin1), std::string("other.qs"));
+    }
+
+    void theBrowseDialogWaitsOnThePreferencesDialogAlone() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        view.showWindow();
+        PreferencesDialog dialog;
+        IdleHost host;
+        Preferences logic(platform, dialog, host);
+        dialog.attach(logic);
+        logic.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        BlockCounter launcherBlocks(view), dialogBlocks(dialog);
+        SeenDialog seen;
+        WatchDialog(seen, Qt::Key_Escape);
+        QTest::mouseClick(dialog.button("cmdBrowse1"), Qt::LeftButton);
+        QCOMPARE(seen.className, QString("QFileDialog"));
+        QCOMPARE(seen.parent.data(), &dialog);
+        QCOMPARE(seen.modality, Qt::WindowModal);
+        QCOMPARE(dialogBlocks.blocked, 1);
+        QCOMPARE(launcherBlocks.blocked, 0);
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
     }
 
     void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialog_watch.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
 #include "start_at_login.h"
@@ -330,6 +332,63 @@ private slots:
             QCOMPARE(parent, &owner);
             QTRY_COMPARE(QApplication::activeWindow(), &owner);
         }
+    }
+
+    void dialogsBelongToTheWindowTheUserActedIn() {
+        QtPlatform platform("Quorvanta");
+        QWidget owner, other;
+        owner.setWindowTitle("owner");
+        other.setWindowTitle("other");
+        for (QWidget* window : {&owner, &other}) {
+            window->resize(200, 100);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QCOMPARE(DialogOwner(), &other);  // nothing pressed yet: the active window
+
+        QTest::mouseClick(&owner, Qt::LeftButton);
+        QMenu menu;  // a popup passes the owner on
+        menu.addAction("x");
+        menu.popup(QPoint(0, 0));
+        QTest::mouseClick(&menu, Qt::RightButton, {}, QPoint(1, 1));
+        menu.close();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(DialogOwner(), &owner);
+
+        BlockCounter ownerBlocks(owner), otherBlocks(other);
+        SeenDialog seen;
+        WatchDialog(seen, Qt::Key_Return);
+        platform.messageBox("Hello");
+        QCOMPARE(seen.className, QString("QMessageBox"));
+        QCOMPARE(seen.parent.data(), &owner);
+        QCOMPARE(seen.transientParent.data(), owner.windowHandle());
+        QCOMPARE(seen.modality, Qt::WindowModal);
+        QCOMPARE(ownerBlocks.blocked, 1);
+        QCOMPARE(otherBlocks.blocked, 0);
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);  // the keyboard is back on its window
+
+        QTest::keyClick(&other, Qt::Key_A);
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        WatchDialog(seen, Qt::Key_Escape);
+        FileDialogRequest request;
+        request.filters = {{"All files (*)", "*"}};
+        QVERIFY(!platform.openFileDialog(request));
+        QCOMPARE(seen.className, QString("QFileDialog"));
+        QCOMPARE(seen.parent.data(), &other);
+        QCOMPARE(seen.modality, Qt::WindowModal);
+        QCOMPARE(ownerBlocks.blocked, 1);
+        QCOMPARE(otherBlocks.blocked, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+        // With no window of the program shown, a dialog is modal to the whole program.
+        owner.hide();
+        other.hide();
+        WatchDialog(seen, Qt::Key_Return);
+        platform.messageBox("Alone");
+        QCOMPARE(seen.parent.data(), nullptr);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
     }
 
     void launchTargetsResolveHomeAndTheProgramFolder() {

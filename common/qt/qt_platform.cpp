@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -37,37 +38,79 @@
 namespace quorvanta {
 namespace {
 
-// Runs a modal dialog of the owner window, which has the keyboard again afterwards.
-int ExecOwned(QDialog& dialog, QWidget* owner) {
-    const int result = dialog.exec();
-    dialog.hide();
-    if (owner && owner->isVisible()) TakeKeyboardBack(*owner);
-    return result;
-}
-
 QStringList FilterList(const std::vector<FileFilter>& filters) {
     QStringList list;
     for (const FileFilter& filter : filters) list << FromLocal(filter.description);
     return list;
 }
 
-std::optional<FileDialogAnswer> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+bool CanOwnDialogs(const QWidget& window) {
+    const Qt::WindowType type = window.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && !window.isModal();
+}
+
+// Remembers the window the user last pressed a button or a key in. Popups, tool tips and modal
+// dialogs only pass by: the window they came from stays the one the user acts in.
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> window;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:  // a shortcut's key press reaches no widget
+                if (watched->isWidgetType()) {
+                    QWidget* top = static_cast<QWidget*>(watched)->window();
+                    if (CanOwnDialogs(*top)) window = top;
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+};
+
+QPointer<InputWatch> g_inputWatch;
+
+// Runs a dialog of owner: its child, so transient for it and kept above it, and modal to it
+// alone. Without an owner it is modal to the whole program.
+int ExecOwned(QDialog& dialog, QWidget* owner) {
+    if (owner) dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
+}
+
+// Once a dialog of owner is gone, owner has the keyboard again.
+void GiveKeyboardBack(const QPointer<QWidget>& owner) {
+    if (owner && owner->isVisible()) TakeKeyboardBack(*owner);
+}
+
+std::optional<FileDialogAnswer> RunFileDialog(const QPointer<QWidget>& owner, const FileDialogRequest& request,
                                               QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(owner, FromLocal(request.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // On the heap: should its owner go while it runs, the owner takes it along.
+    const QPointer<QFileDialog> dialog = new QFileDialog(owner, FromLocal(request.title));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = FilterList(request.filters);
-    dialog.setNameFilters(filters);
+    dialog->setNameFilters(filters);
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
-        dialog.selectNameFilter(filters[request.filterIndex]);
-    if (!request.folder.empty()) dialog.setDirectory(PathForDisplay(request.folder));
-    dialog.setDefaultSuffix(FromLocal(request.defaultSuffix));
-    if (!request.initialPath.empty()) dialog.selectFile(PathForDisplay(request.initialPath));
-    if (ExecOwned(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return FileDialogAnswer{PathFromDialog(dialog.selectedFiles().front()),
-                            int(filters.indexOf(dialog.selectedNameFilter()))};
+        dialog->selectNameFilter(filters[request.filterIndex]);
+    if (!request.folder.empty()) dialog->setDirectory(PathForDisplay(request.folder));
+    dialog->setDefaultSuffix(FromLocal(request.defaultSuffix));
+    if (!request.initialPath.empty()) dialog->selectFile(PathForDisplay(request.initialPath));
+    const int result = ExecOwned(*dialog, owner);
+    std::optional<FileDialogAnswer> answer;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+        answer = FileDialogAnswer{PathFromDialog(dialog->selectedFiles().front()),
+                                  int(filters.indexOf(dialog->selectedNameFilter()))};
+    }
+    delete dialog;
+    GiveKeyboardBack(owner);
+    return answer;
 }
 
 void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items,
@@ -217,12 +260,17 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// nullptr on other platforms, such as the offscreen platform of the tests.
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void KeepOffTaskbar(QWidget& window) {
-    if (QGuiApplication::platformName() != "xcb") return;  // the offscreen platform of the tests
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
@@ -389,13 +437,37 @@ int ButtonCode(Qt::MouseButtons buttons) {
            (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
 }
 
+QWidget* DialogOwner() {
+    QWidget* owner = g_inputWatch ? g_inputWatch->window.data() : nullptr;
+    if (!owner || !owner->isVisible()) owner = QApplication::activeWindow();
+    return owner && owner->isVisible() && CanOwnDialogs(*owner) ? owner : nullptr;
+}
+
+void SetOwner(QWidget& window, QWidget& owner) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window.isVisible()) return;
+    const xcb_window_t parent = xcb_window_t(owner.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(connection);
+}
+
 void CentreOnScreen(QWidget& window) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         window.move(screen->geometry().center() - window.rect().center());
     }
 }
 
-QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers(std::make_unique<QObject>()) {}
+QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers(std::make_unique<QObject>()) {
+    if (qApp && !g_inputWatch) {
+        g_inputWatch = new InputWatch(qApp);
+        qApp->installEventFilter(g_inputWatch);
+    }
+}
+
+QWidget* QtPlatform::dialogOwner() const {
+    return m_owner && m_owner->isVisible() ? m_owner.data() : DialogOwner();
+}
 
 QtPlatform::~QtPlatform() {
     // Helpers still running outlive the logic that waits for them: nobody is told any more.
@@ -482,16 +554,20 @@ std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath,
 }
 
 void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok, m_owner);
-    ExecOwned(box, m_owner);
+    const QPointer<QWidget> owner = dialogOwner();
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok, owner);
+    ExecOwned(*box, owner);
+    delete box;
+    GiveKeyboardBack(owner);
 }
 
 std::optional<FileDialogAnswer> QtPlatform::openFileDialog(const FileDialogRequest& request) {
-    return RunFileDialog(m_owner, request, QFileDialog::AcceptOpen);
+    return RunFileDialog(dialogOwner(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
-    return RunFileDialog(m_owner, request, QFileDialog::AcceptSave);
+    return RunFileDialog(dialogOwner(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtPlatform::popupMenu(const std::vector<MenuItem>& items) {

@@ -87,11 +87,14 @@ public:
     // True once endProgram ran; the program's main returns instead of entering its event loop.
     bool ended() const { return m_ended; }
 
-    // The window that owns the message boxes and file dialogs: they stay above it, and it has the
-    // keyboard again when they close.
+    // The window that owns the message boxes and file dialogs: they stay above it, only it waits
+    // for them, and it has the keyboard again when they close. Without one (or while it is
+    // hidden), they belong to the window the user acts in (DialogOwner).
     void setDialogOwner(QWidget* owner) { m_owner = owner; }
 
 private:
+    QWidget* dialogOwner() const;
+
     std::string m_title;
     QPointer<QWidget> m_owner;
     bool m_ended = false;
@@ -151,6 +154,16 @@ std::string ToLocal(const QString& text);
 
 // Qt's mouse buttons as the logic numbers them (kLeftButton, kRightButton, kMiddleButton).
 int ButtonCode(Qt::MouseButtons buttons);
+
+// The window that dialogs opened now belong to: the window the user last pressed a button or a
+// key in (a popup menu, a tool tip or a modal dialog passes it on), else the active window;
+// nullptr when neither is shown.
+QWidget* DialogOwner();
+
+// Tells the window manager that a shown window without a parent is a dialog of owner, so that
+// it stays above owner. Qt is not told: to Qt, owner would then wait for the window's own modal
+// dialogs too. Qt sets its own choice whenever it maps the window, so call this after each show.
+void SetOwner(QWidget& window, QWidget& owner);
 
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget& window);

@@ -1,5 +1,6 @@
 #include "preferences_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <algorithm>
@@ -162,6 +163,7 @@ void PreferencesDialog::buildControls() {
     });
     connect(save, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->save();
+        followLauncherWindow();  // a saved change rebuilds it
     });
     connect(close, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->close();
@@ -180,6 +182,16 @@ void PreferencesDialog::showDialog() {
     KeepOffTaskbar(*this);
     CentreOnScreen(*this);
     show();
+    followLauncherWindow();
+}
+
+void PreferencesDialog::followLauncherWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<LauncherWidget*>(window) && window->isVisible()) {
+            SetOwner(*this, *window);
+            return;
+        }
+    }
 }
 
 void PreferencesDialog::hideDialog() { hide(); }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void build() const;
+    // The dialog belongs to the launcher window shown: it stays above it.
+    void followLauncherWindow();
     void buildControls();
 
     bool m_built = false;

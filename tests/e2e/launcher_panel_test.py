@@ -16,9 +16,9 @@ class LauncherPanelTest(ProgramCase):
         with open(os.path.join(self.skins, "other.qs"), "w") as f:
             f.write("[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=120\nbmp_height=50\n")
 
-    def start(self, dock):
-        self.write_settings(instance_section(1, dock=dock))
-        self.x.window_under(634 + 32, 200 + 215)  # on the window's face, so a docked window stays out
+    def start(self, dock, x=634):
+        self.write_settings(instance_section(1, dock=dock, x=x))
+        self.x.window_under(x + 32, 200 + 215)  # on the window's face, so a docked window stays out
         self.process = self.run_program()
         return self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")[0]
 
@@ -59,6 +59,7 @@ class LauncherPanelTest(ProgramCase):
         self.assertIn("launcher_total_skins=1\r\n", text)
         self.assertIn("launcher_current_instance=1\r\n", text)
         self.assertEqual(self.x.visible_windows("^Quorvanta Preferences$"), [dialog])  # it stays open
+        wait_for(lambda: self.x.transient_for(dialog) == rebuilt, "the dialog to belong to the new window")
 
     def test_adding_an_instance_starts_its_window_and_writes_its_section(self):
         self.start(dock=0)
@@ -75,6 +76,48 @@ class LauncherPanelTest(ProgramCase):
         section = re.search(r"\[Skin 2\]\r\n(.*)", text, re.S).group(1)
         self.assertTrue(section.startswith("skin_path=other.qs\r\nskin_dock=1\r\nskin_x=634\r\n"), section)
         self.assertIsNone(self.process.poll())
+
+    def wait_message(self):
+        return self.x.wait_window("^Quorvanta$")[0]
+
+    def test_dialogs_belong_to_their_window_and_give_the_keyboard_back(self):
+        window = self.start(dock=0, x=100)  # clear of the dialog in the middle of the screen
+        dialog = self.open_preferences()
+        self.assertEqual(self.x.transient_for(dialog), window)
+        self.assertLess(self.x.stacking().index(window), self.x.stacking().index(dialog))
+
+        # A refused save: its message is the dialog's, above it, and the keys go back to the dialog.
+        self.click_in(dialog, 88 + 12, 56 + 9)  # the lip box
+        self.x.key("ctrl+a", "BackSpace")
+        self.click_in(dialog, 272 + 40, 8 + 12)  # Save changes
+        box = self.wait_message()
+        self.assertEqual(self.x.transient_for(box), dialog)
+        self.assertIn("_NET_WM_STATE_MODAL", self.x.net_wm_state(box))
+        self.assertLess(self.x.stacking().index(dialog), self.x.stacking().index(box))
+        self.x.confirm_message()
+        wait_for(lambda: self.x.active_window() == dialog, "the keyboard back on the dialog")
+
+        # The browse dialog blocks the preferences dialog only: the launcher's menu still opens.
+        self.click_in(dialog, 192 + 12, 16 + 9)  # the skin's "..."
+        browse = self.x.wait_window(r"^Open skin\.\.$")[0]
+        self.assertEqual(self.x.transient_for(browse), dialog)
+        self.x.window_under(100 + 32, 200 + 215)
+        self.open_menu()
+        self.x.key("Escape")
+        wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
+        self.x.run("xdotool", "windowactivate", "--sync", str(browse), "key", "--clearmodifiers", "Escape")
+        wait_for(lambda: browse not in self.x.visible_windows(r"^Open skin\.\.$"), "the browse dialog to close")
+        wait_for(lambda: self.x.active_window() == dialog, "the keyboard back on the dialog")
+
+        # The about box is the launcher window's.
+        self.x.window_under(100 + 32, 200 + 215)
+        self.open_menu()
+        self.x.key("Up", "Up", "Return")  # past Quit and the disabled Help.. to About..
+        about = self.wait_message()
+        self.assertEqual(self.x.transient_for(about), window)
+        self.assertLess(self.x.stacking().index(window), self.x.stacking().index(about))
+        self.x.confirm_message()
+        wait_for(lambda: self.x.active_window() == window, "the keyboard back on the launcher window")
 
 
 if __name__ == "__main__":

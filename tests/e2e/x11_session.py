@@ -115,6 +115,19 @@ class XSession:
     def window_type(self, window):
         return set(re.findall(r"_NET_WM_WINDOW_TYPE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE")))
 
+    def transient_for(self, window):
+        """The window this one is a dialog of (WM_TRANSIENT_FOR), or None."""
+        found = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-id", str(window), "WM_TRANSIENT_FOR"))
+        return int(found.group(1), 16) if found else None
+
+    def active_window(self):
+        return int(self.run("xdotool", "getactivewindow").strip() or 0)
+
+    def stacking(self):
+        """The managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)."""
+        out = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
     def pid(self, window):
         return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
 
