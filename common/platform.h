@@ -93,6 +93,8 @@ public:
 struct FileFilter {
     std::string description;
     std::string pattern;
+    // Of the files the pattern matches, only those the user may run: programs and desktop entries.
+    bool programs = false;
 };
 
 struct FileDialogRequest {

@@ -272,8 +272,7 @@ void SkinEditor::browseClicked() {
         return;
     }
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kBrowseTargetTitle, {{"Executables (*.exe)", "*.exe"}, {"All files (*)", "*"}},
-                m_fileDialogFile);
+        askFile(false, kBrowseTargetTitle, {{"Executables (*)", "*", true}, {"All files (*)", "*"}}, m_fileDialogFile);
     if (answer) pathEdited(answer->path);
 }
 

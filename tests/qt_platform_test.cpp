@@ -9,20 +9,23 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dialog_watch.h"
 #include "pipe_watch.h"
@@ -389,6 +392,48 @@ private slots:
         platform.messageBox("Alone");
         QCOMPARE(seen.parent.data(), nullptr);
         QCOMPARE(seen.modality, Qt::ApplicationModal);
+    }
+
+    void aProgramsFilterListsWhatTheUserMayRun() {
+        QTemporaryDir dir;
+        writeScript(dir.path() + "/run.sh", "true");
+        QDir(dir.path()).mkpath("tools");
+        for (const char* name : {"notes.txt", "app.desktop", "setup.exe"}) {
+            QFile file(dir.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QtPlatform platform("Quorvanta Skin Editor");
+        auto listed = [](QFileDialog* dialog) {
+            QStringList names;
+            auto* view = dialog->findChild<QListView*>("listView");
+            for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row) {
+                names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            }
+            names.sort();
+            return names;
+        };
+        QStringList programs, all;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            // The folder loads in the background: wait until all five entries are in.
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex folder = files ? files->index(dir.path()) : QModelIndex();
+            if (!QTest::qWaitFor([&] { return files && files->rowCount(folder) == 5; }, 5000)) return dialog->reject();
+            programs = listed(dialog);
+            auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+            if (kinds) QTest::keyClick(kinds, Qt::Key_Down);  // the user picks "All files"
+            (void)QTest::qWaitFor([&] { return listed(dialog).size() >= 5; }, 5000);
+            all = listed(dialog);
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = "Locate";
+        request.filters = {{"Executables (*)", "*", true}, {"All files (*)", "*"}};
+        request.folder = QFile::encodeName(dir.path()).toStdString();
+        platform.openFileDialog(request);
+        QCOMPARE(programs, QStringList({"app.desktop", "run.sh", "tools"}));
+        QCOMPARE(all, QStringList({"app.desktop", "notes.txt", "run.sh", "setup.exe", "tools"}));
     }
 
     void launchTargetsResolveHomeAndTheProgramFolder() {

@@ -224,6 +224,9 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
     editor.browseClicked();
     EXPECT_EQ(slot(2).tempPath, "/opt/tool");
     EXPECT_EQ(platform.dialogRequests.back().title, "Locate the file you wish to link to..");
+    ASSERT_EQ(platform.dialogRequests.back().filters.size(), 2u);
+    EXPECT_TRUE(platform.dialogRequests.back().filters[0].programs);  // offered first
+    EXPECT_FALSE(platform.dialogRequests.back().filters[1].programs);
 }
 
 TEST_F(EditorTest, ClearingKeepsTheSlotsSizesAndTexts) {

@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -37,6 +40,28 @@
 
 namespace quorvanta {
 namespace {
+
+// Hides the files a user may not run while the dialog's filter is one for programs; folders
+// stay, to go through.
+class ProgramsOnly : public QSortFilterProxyModel {
+public:
+    ProgramsOnly(QFileDialog& dialog, QStringList programFilters)
+        : QSortFilterProxyModel(&dialog), m_dialog(dialog), m_programFilters(std::move(programFilters)) {}
+
+protected:
+    // The dialog refilters its folder whenever another filter is chosen.
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!m_programFilters.contains(m_dialog.selectedNameFilter())) return true;
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files) return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || (info.isFile() && (info.isExecutable() || info.suffix() == "desktop"));
+    }
+
+private:
+    QFileDialog& m_dialog;
+    QStringList m_programFilters;
+};
 
 QStringList FilterList(const std::vector<FileFilter>& filters) {
     QStringList list;
@@ -97,6 +122,11 @@ std::optional<FileDialogAnswer> RunFileDialog(const QPointer<QWidget>& owner, co
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = FilterList(request.filters);
     dialog->setNameFilters(filters);
+    QStringList programFilters;
+    for (const FileFilter& filter : request.filters) {
+        if (filter.programs) programFilters << FromLocal(filter.description);
+    }
+    if (!programFilters.isEmpty()) dialog->setProxyModel(new ProgramsOnly(*dialog, programFilters));
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog->selectNameFilter(filters[request.filterIndex]);
     if (!request.folder.empty()) dialog->setDirectory(PathForDisplay(request.folder));
