@@ -1,6 +1,9 @@
 // The launcher window on Qt's offscreen platform: size, shape, caption, hotspots and pointers.
 #include <QBitmap>
 #include <QImage>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -255,16 +258,24 @@ private slots:
     void thePreferencesDialogHasItsControlsInTheirPlaces() {
         PreferencesDialog dialog;
         QVERIFY(dialog.findChildren<QWidget*>().isEmpty());  // built on first use
-        QCOMPARE(dialog.field(PreferenceField::txtSkin1)->geometry(), QRect(88, 16, 105, 19));
+        QVERIFY(dialog.field(PreferenceField::txtSkin1));
         QCOMPARE(dialog.windowTitle(), QString("Quorvanta Preferences"));
-        QCOMPARE(dialog.size(), QSize(361, 361));  // 5415 twips at 15 twips per pixel
         QVERIFY(!dialog.isModal());
-        QCOMPARE(dialog.field(PreferenceField::txtSkin1)->geometry(), QRect(88, 16, 105, 19));
-        QCOMPARE(dialog.field(PreferenceField::txtDelay)->geometry(), QRect(88, 256, 25, 19));
-        QCOMPARE(dialog.field(PreferenceField::txtSkin2)->geometry(), QRect(88, 328, 105, 19));
+        // 5415 twips square at 15 twips per pixel, stretched alike with its controls until
+        // every text fits.
+        const qreal sx = dialog.width() / 361.0, sy = dialog.height() / 361.0;
+        QVERIFY(sx >= 1 && sy >= 1);
+        auto near = [&](const QRect& actual, QRectF design) {
+            const QRectF expected(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy);
+            return std::abs(actual.left() - expected.left()) <= 2 && std::abs(actual.top() - expected.top()) <= 2 &&
+                   std::abs(actual.width() - expected.width()) <= 2 && std::abs(actual.height() - expected.height()) <= 2;
+        };
+        QVERIFY(near(dialog.field(PreferenceField::txtSkin1)->geometry(), QRectF(88, 16, 105, 19)));
+        QVERIFY(near(dialog.field(PreferenceField::txtDelay)->geometry(), QRectF(88, 256, 25, 19)));
+        QVERIFY(near(dialog.field(PreferenceField::txtSkin2)->geometry(), QRectF(88, 328, 105, 19)));
         QCOMPARE(dialog.button("cmdSaveChanges")->text(), QString("Save changes"));
         QVERIFY(dialog.button("cmdSaveChanges")->isDefault());
-        QCOMPARE(dialog.button("cmdSaveChanges")->geometry().topLeft(), QPoint(272, 8));
+        QVERIFY(near(dialog.button("cmdSaveChanges")->geometry(), QRectF(272, 8, 81, 25)));
         QCOMPARE(dialog.button("cmdCancel")->text(), QString("Close"));
         QCOMPARE(dialog.button("cmdAdd")->text(), QString("Add additional launcher"));
         QVERIFY(!dialog.button("Command1")->isEnabled());
@@ -279,6 +290,112 @@ private slots:
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             if (label->text().endsWith(':')) QVERIFY(label->font().bold());
         }
+    }
+
+    void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont_data() {
+        QTest::addColumn<QFont>("font");
+        const QFont standard = QApplication::font();
+        QFont large = standard;
+        large.setPointSizeF(20);
+        QFont wide("DejaVu Sans Mono");
+        wide.setPointSizeF(12);
+        QFont small = standard;
+        small.setPointSizeF(6);
+        QTest::newRow("the desktop's") << standard;
+        QTest::newRow("large") << large;
+        QTest::newRow("wide") << wide;
+        QTest::newRow("small") << small;
+    }
+    void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont() {
+        QFETCH(QFont, font);
+        const QFont before = QApplication::font();
+        QApplication::setFont(font);
+        PreferencesDialog dialog;
+        dialog.button("cmdAdd");  // builds it
+        QApplication::setFont(before);
+
+        const QRect inside = dialog.rect();
+        QList<QFrame*> panels;
+        for (QFrame* frame : dialog.findChildren<QFrame*>()) {
+            if (frame->metaObject() == &QFrame::staticMetaObject) panels << frame;
+        }
+        QCOMPARE(panels.size(), 5);
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (control->parentWidget() != &dialog || panels.contains(qobject_cast<QFrame*>(control))) continue;
+            QString caption;
+            QSize need;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                caption = label->text();
+                need = label->sizeHint();
+                if (label->objectName() == "txtDirection") {
+                    label->setText("V");
+                    need = label->sizeHint();
+                    caption = "V";
+                }
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                caption = box->text();
+                need = box->sizeHint();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                caption = button->text();
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = caption;
+                const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                need = button->fontMetrics().size(Qt::TextShowMnemonic, caption) + (button->size() - room.size());
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                caption = "a text box";
+                need = QSize(0, edit->sizeHint().height());
+            }
+            if (caption.isEmpty()) continue;
+            QVERIFY2(need.width() <= control->width() && need.height() <= control->height(),
+                     qPrintable(caption + QString(" needs %1 x %2, has %3 x %4")
+                                              .arg(need.width()).arg(need.height())
+                                              .arg(control->width()).arg(control->height())));
+            QVERIFY2(inside.contains(control->geometry()), qPrintable(caption));
+            for (QFrame* panel : panels) {
+                if (panel->geometry().contains(control->geometry().topLeft())) {
+                    QVERIFY2(panel->geometry().contains(control->geometry()), qPrintable(caption + " leaves its frame"));
+                }
+            }
+        }
+    }
+
+    void thePopupMenusCaptionsShowWholeAtALargeFont() {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(20);
+        QApplication::setFont(large);
+        RecordingPlatform platform(QDir::tempPath().toStdString());
+        MenuItem setup = MenuEntry("mnuedit", kMenuSetup);
+        setup.children = {MenuEntry("mnusetup", kMenuPreferences), MenuSeparator(),
+                          MenuEntry("mnuskineditor", "Edit sample.qs in skin editor..", false)};
+        MenuItem dock = MenuEntry("mnudock", kMenuDock);
+        dock.children = {MenuCheckEntry("mnudocking", kMenuDockable, true), MenuCheckEntry("mnualwaysontop", kMenuAlwaysOnTop, false)};
+        QStringList cut;
+        int looked = 0;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QList<QMenu*> menus{menu};
+            for (QAction* action : menu->actions()) {
+                if (action->menu()) menus << action->menu();
+            }
+            for (QMenu* each : menus) {
+                for (QAction* action : each->actions()) {
+                    if (action->isSeparator()) continue;
+                    ++looked;
+                    const int need = each->fontMetrics().horizontalAdvance(action->text());
+                    const QSize shown = each->isVisible() ? each->size() : each->sizeHint();
+                    const QRect room = each->actionGeometry(action) & QRect(QPoint(0, 0), shown);
+                    if (room.width() < need || room.height() < each->fontMetrics().height()) cut << action->text();
+                }
+            }
+            menu->close();
+        });
+        platform.popupMenu({dock, setup, MenuEntry("mnuabout", kMenuAbout), MenuEntry("mnuclose", kMenuQuit)});
+        QApplication::setFont(before);
+        QCOMPARE(looked, 8);
+        QCOMPARE(cut, QStringList());
     }
 
     void theDialogMarksTogglesAndKeepsChecksTwoWay() {

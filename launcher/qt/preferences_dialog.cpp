@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QStyle>
+#include <QtMath>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "launcher_constants.h"
 #include "launcher_widget.h"
@@ -14,9 +18,28 @@ namespace {
 
 const QColor kMarkColour(255, 192, 192);
 
-// Design places are in twips.
-QRect Place(int left, int top, int width, int height) {
-    return TwipsToPixels(float(left), float(top), float(width), float(height));
+// The room a control's text needs in the control's own font; an empty size for a control
+// without a caption.
+QSize CaptionNeed(QWidget& control) {
+    if (auto* button = qobject_cast<QPushButton*>(&control)) {
+        // A button's text and the style's margins, without the style's least width for a button.
+        QStyle* style = button->style();
+        const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + QSize(margins, margins);
+    }
+    if (qobject_cast<QLineEdit*>(&control)) return QSize(0, control.sizeHint().height());
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (label->frameWidth() > 0) {  // the direction box, whose letter comes later
+            const QFontMetrics metrics = label->fontMetrics();
+            const int frame = 2 * label->frameWidth();
+            return QSize(std::max(metrics.horizontalAdvance('H'), metrics.horizontalAdvance('V')) + frame,
+                         metrics.height() + frame);
+        }
+        return label->sizeHint();
+    }
+    if (qobject_cast<QCheckBox*>(&control)) return control.sizeHint();
+    return {};
 }
 
 // A check box the user turns on and off; only the program shows it grayed.
@@ -43,13 +66,14 @@ void PreferencesDialog::buildControls() {
     setWindowTitle(kPreferencesCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(Place(0, 0, 5415, 5415).size());
 
-    // The design measured its texts in an 8-point face; the desktop's family at that size keeps
-    // them within their places.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    // Every control is placed as designed, in twips, and the whole design is then stretched
+    // until each text fits its control in the desktop's font, whatever its family and size.
+    std::vector<std::pair<QWidget*, QRectF>> placed;  // design places in pixels
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    auto place = [&](QWidget* control, int l, int t, int w, int h) {
+        placed.emplace_back(control, QRectF(qreal(l) / tx, qreal(t) / ty, qreal(w) / tx, qreal(h) / ty));
+    };
 
     const QPalette system = palette();
     const QColor greyText = system.color(QPalette::Disabled, QPalette::WindowText);
@@ -60,7 +84,7 @@ void PreferencesDialog::buildControls() {
     auto panel = [&](int l, int t, int w, int h) {
         auto* frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setGeometry(Place(l, t, w, h));
+        place(frame, l, t, w, h);
         frame->setAutoFillBackground(true);
         QPalette p = frame->palette();
         p.setColor(QPalette::Window, highlight3D);
@@ -68,18 +92,16 @@ void PreferencesDialog::buildControls() {
     };
     auto label = [&](const char* caption, int l, int t, int w, int h, bool isBold = false) {
         auto* text = new QLabel(caption, this);
-        text->setGeometry(Place(l, t, w, h));
+        place(text, l, t, w, h);
         QPalette p = text->palette();
         p.setColor(QPalette::WindowText, greyText);
         text->setPalette(p);
         if (isBold) text->setFont(bold);
-        // Never cut a caption: a wider face than the design's grows the label to the right.
-        text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
         return text;
     };
     auto edit = [&](PreferenceField which, int l, int t, int w, int h) {
         auto* box = new QLineEdit(this);
-        box->setGeometry(Place(l, t, w, h));
+        place(box, l, t, w, h);
         m_fields[which] = box;
         connect(box, &QLineEdit::textChanged, this, [this, which] {
             if (m_logic) m_logic->textChanged(which);
@@ -88,19 +110,18 @@ void PreferencesDialog::buildControls() {
     auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
         auto* push = new QPushButton(caption, this);
         push->setObjectName(name);
-        push->setGeometry(Place(l, t, w, h));
+        place(push, l, t, w, h);
         push->setAutoDefault(false);
         return push;
     };
     auto checkBox = [&](const char* caption, int l, int t, int w, int h, PreferenceCheck which) {
         auto* box = new TwoWayCheckBox(caption, this);
-        box->setGeometry(Place(l, t, w, h));
+        place(box, l, t, w, h);
         box->setAutoFillBackground(true);
         QPalette p = box->palette();
         p.setColor(QPalette::WindowText, greyText);
         p.setColor(QPalette::Window, highlight3D);
         box->setPalette(p);
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
         connect(box, &QCheckBox::clicked, this, [this, which] {
             if (m_logic) m_logic->checkChanged(which);
         });
@@ -132,7 +153,7 @@ void PreferencesDialog::buildControls() {
     label("speed (pixels per step)", 1800, 2910, 1575, 195);
     m_direction = new QLabel(this);
     m_direction->setObjectName("txtDirection");
-    m_direction->setGeometry(Place(1320, 3240, 375, 285));
+    place(m_direction, 1320, 3240, 375, 285);
     m_direction->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_direction->setAlignment(Qt::AlignCenter);
     m_direction->setAutoFillBackground(true);
@@ -154,6 +175,20 @@ void PreferencesDialog::buildControls() {
     save->setDefault(true);
     QPushButton* close = button("cmdCancel", "Close", 4080, 600, 1215, 375);
     button("Command1", "Help", 4080, 1080, 1215, 375)->setEnabled(false);
+
+    qreal stretchX = 1, stretchY = 1;
+    for (const auto& [control, design] : placed) {
+        const QSize need = CaptionNeed(*control);
+        stretchX = std::max(stretchX, need.width() / design.width());
+        stretchY = std::max(stretchY, need.height() / design.height());
+    }
+    // Rounded outwards, so that no control ends up smaller than its text.
+    auto stretched = [&](const QRectF& design) {
+        return QRect(QPoint(qFloor(design.left() * stretchX), qFloor(design.top() * stretchY)),
+                     QPoint(qCeil(design.right() * stretchX) - 1, qCeil(design.bottom() * stretchY) - 1));
+    };
+    for (const auto& [control, design] : placed) control->setGeometry(stretched(design));
+    setFixedSize(stretched(QRectF(0, 0, 5415 / tx, 5415 / ty)).size());
 
     connect(browse1, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->browse(PreferenceField::txtSkin1);

@@ -31,9 +31,11 @@ class LauncherPanelTest(ProgramCase):
         self.x.key("Down", "Down", "Right", "Return")  # Setup.. > Preferences..
         return self.x.wait_window("^Quorvanta Preferences$")[0]
 
-    def click_in(self, window, x, y):
-        at = self.x.geometry(window)
-        self.x.window_under(at["x"] + x, at["y"] + y)
+    def click_in(self, dialog, x, y):
+        """Clicks the preferences dialog at a place of its design (361 pixels square), which the
+        dialog stretches to fit the desktop's font."""
+        at = self.x.geometry(dialog)
+        self.x.window_under(at["x"] + round(x * at["width"] / 361), at["y"] + round(y * at["height"] / 361))
         self.x.run("xdotool", "click", "1")
 
     def test_saved_preferences_rebuild_the_window_at_once(self):
