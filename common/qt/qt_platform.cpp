@@ -331,6 +331,36 @@ void TakeKeyboardBack(QWidget& window) {
     xcb_flush(connection);
 }
 
+void RaiseWindow(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return window.raise();
+    const xcb_window_t id = xcb_window_t(window.winId());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry) return;
+    const xcb_window_t root = geometry->root;
+    free(geometry);
+    static const xcb_atom_t wmCheck = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    static const xcb_atom_t restack = Atom(connection, "_NET_RESTACK_WINDOW");
+    xcb_get_property_reply_t* manager = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool managed = manager && xcb_get_property_value_length(manager) > 0;
+    free(manager);
+    if (!managed) return window.raise();
+    // A window manager stacks the windows it manages: asked directly, some only restack the
+    // window inside its frame. Requests from a pager (source 2) are obeyed.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = restack;
+    request.data.data32[0] = 2;
+    request.data.data32[1] = XCB_NONE;  // no sibling: the top of its layer
+    request.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 void StandAsDock(QWidget& window) {
     QWindow* native = window.windowHandle();
     if (!native) return;

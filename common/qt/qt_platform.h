@@ -138,6 +138,9 @@ void PlaceNativeWindow(QWidget& window, const QRect& rect);
 // kept off the task bar when they pass the keyboard on, so it is asked for.
 void TakeKeyboardBack(QWidget& window);
 
+// Brings a shown window to the top of its layer; a managed window through its window manager.
+void RaiseWindow(QWidget& window);
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

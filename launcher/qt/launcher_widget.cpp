@@ -150,8 +150,12 @@ void LauncherWidget::setOnTop(bool onTop) {
     Qt::WindowFlags flags = m_shown ? windowHandle()->flags() : windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     flags.setFlag(Qt::WindowStaysOnBottomHint, !onTop);
-    // Asked on every mouse movement: tell the window manager only of changes.
-    if (flags == (m_shown ? windowHandle()->flags() : windowFlags())) return;
+    if (flags == (m_shown ? windowHandle()->flags() : windowFlags())) {
+        // Asked again on every mouse movement: Qt ignores flags the window has, so a topmost
+        // window that another one covered is brought back on top here.
+        if (onTop && m_shown && isVisible()) RaiseWindow(*this);
+        return;
+    }
     // Before the first show the widget's own flags are enough. Once shown, change them on the
     // QWindow: QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {

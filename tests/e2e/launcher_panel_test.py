@@ -5,6 +5,8 @@ import os
 import re
 import unittest
 
+from Xlib import Xatom, Xutil
+
 from program_case import ProgramCase, instance_section
 from x11_session import wait_for, write_bitmap
 
@@ -120,6 +122,29 @@ class LauncherPanelTest(ProgramCase):
         self.assertLess(self.x.stacking().index(window), self.x.stacking().index(about))
         self.x.confirm_message()
         wait_for(lambda: self.x.active_window() == window, "the keyboard back on the launcher window")
+
+    def cover(self, x, y, width, height):
+        """Another always-on-top window, placed over the given area."""
+        screen = self.x.x.screen()
+        window = screen.root.create_window(x, y, width, height, 0, screen.root_depth,
+                                           background_pixel=screen.black_pixel)
+        window.set_wm_name("Cover")
+        window.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, min_width=width, min_height=height)
+        window.change_property(self.x.x.intern_atom("_NET_WM_STATE"), Xatom.ATOM, 32,
+                               [self.x.x.intern_atom("_NET_WM_STATE_ABOVE")])
+        window.map()
+        self.x.x.flush()
+        self.addCleanup(lambda: (window.destroy(), self.x.x.flush()))
+        return self.x.wait_window("^Cover$")[0]
+
+    def test_a_covered_topmost_window_comes_back_on_top_as_the_pointer_moves_over_it(self):
+        window = self.start(dock=0, x=100)  # 64 x 232 at (100, 200)
+        cover = self.cover(120, 150, 200, 200)
+        self.x.run("xdotool", "windowactivate", "--sync", str(cover))
+        above = lambda upper, lower: self.x.stacking().index(upper) > self.x.stacking().index(lower)
+        wait_for(lambda: above(cover, window), "the other window over the launcher")
+        self.x.window_under(100 + 32, 200 + 215)  # the part of the launcher left uncovered
+        wait_for(lambda: above(window, cover), "the launcher back on top")
 
 
 if __name__ == "__main__":
