@@ -24,9 +24,9 @@ bool HasAddressScheme(const std::string& target) {
 }  // namespace
 
 void LaunchFile(PlatformServices& platform, const std::string& file, LaunchDone done) {
-    // A web address given as a file opens as that address, unless the program folder holds a
-    // file of that very name.
-    if (HasAddressScheme(file) && !platform.fileExists(platform.programFolder() + "/" + file)) {
+    // A web address given as a file opens as that address, unless the folder that relative
+    // targets start from holds a file of that very name.
+    if (HasAddressScheme(file) && !platform.fileExists(platform.layout().baseFolder + "/" + file)) {
         platform.openUrl(file, std::move(done));
         return;
     }

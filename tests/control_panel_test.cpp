@@ -643,6 +643,18 @@ TEST_F(InstalledLayoutTest, SettingsAreTheUsersAndTheUsersSkinsComeFirst) {
     EXPECT_EQ(view().rect.width, 30 * 15);
 }
 
+TEST_F(InstalledLayoutTest, AFileNamedLikeAnAddressIsLookedForInTheInstalledDataFolder) {
+    platform.writeFile("share/quorvanta/skins/sample.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=8\nbmp_height=8\n"
+                       "[Hotspot 1]\nhotspot_left=0\nhotspot_top=0\nhotspot_width=4\nhotspot_height=4\n"
+                       "hotspot_path=notes:2024.txt\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=file\n");
+    platform.writeFile("share/quorvanta/notes:2024.txt", "a file whose name looks like an address");
+    start();
+    platform.launches.clear();
+    program.window().HotspotMouseUp(1, kLeftButton);
+    EXPECT_EQ(platform.launches, (std::vector<Launch>{{Launch::Kind::file, "notes:2024.txt"}}));
+}
+
 TEST_F(InstalledLayoutTest, ProgramsAndTheManualAreFoundFromTheExecutablesFolder) {
     start();
     const std::string skin = platform.path("share/quorvanta/skins/sample.qs").string();
