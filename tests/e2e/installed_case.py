@@ -149,9 +149,9 @@ class InstalledCase(unittest.TestCase):
         self.open_menu(launcher)
         self.x.key("Down", "Down", "Right", "Return")  # Setup.. > Preferences..
         dialog = self.x.wait_window("^Quorvanta Preferences$")[0]
-        self.click_in(dialog, 88 + 50, 328 + 9)  # the box of the new instance's skin
+        self.click(*self.x.design_point(dialog, 88 + 50, 328 + 9))  # the box of the new instance's skin
         self.x.run("xdotool", "type", "made.qs")
-        self.click_in(dialog, 88 + 60, 296 + 12)  # Add additional launcher
+        self.click(*self.x.design_point(dialog, 88 + 60, 296 + 12))  # Add additional launcher
         second = self.x.wait_window(r"^Quorvanta 2\.0 \(made\.qs\)$")[0]
         geometry = self.x.geometry(second)
         self.assertEqual((geometry["width"], geometry["height"]), (140, 80))

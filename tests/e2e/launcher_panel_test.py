@@ -34,10 +34,8 @@ class LauncherPanelTest(ProgramCase):
         return self.x.wait_window("^Quorvanta Preferences$")[0]
 
     def click_in(self, dialog, x, y):
-        """Clicks the preferences dialog at a place of its design (361 pixels square), which the
-        dialog stretches to fit the desktop's font."""
-        at = self.x.geometry(dialog)
-        self.x.window_under(at["x"] + round(x * at["width"] / 361), at["y"] + round(y * at["height"] / 361))
+        """Clicks the preferences dialog at a place of its design."""
+        self.x.window_under(*self.x.design_point(dialog, x, y))
         self.x.run("xdotool", "click", "1")
 
     def test_saved_preferences_rebuild_the_window_at_once(self):
@@ -116,7 +114,7 @@ class LauncherPanelTest(ProgramCase):
         # The about box is the launcher window's.
         self.x.window_under(100 + 32, 200 + 215)
         self.open_menu()
-        self.x.key("Up", "Up", "Return")  # past Quit and the disabled Help.. to About..
+        self.x.key("Up", "Up", "Up", "Return")  # past Quit and Help.. to About..
         about = self.wait_message()
         self.assertEqual(self.x.transient_for(about), window)
         self.assertLess(self.x.stacking().index(window), self.x.stacking().index(about))

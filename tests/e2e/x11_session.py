@@ -109,6 +109,12 @@ class XSession:
             values[key] = int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return values
 
+    def design_point(self, dialog, x, y):
+        """The screen point of a place in the preferences dialog's design (361 pixels square):
+        the dialog stretches its design to fit the desktop's font."""
+        at = self.geometry(dialog)
+        return at["x"] + round(x * at["width"] / 361), at["y"] + round(y * at["height"] / 361)
+
     def net_wm_state(self, window):
         return set(re.findall(r"_NET_WM_STATE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_STATE")))
 
