@@ -367,6 +367,7 @@ private slots:
         QCOMPARE(seen.parent.data(), &owner);
         QCOMPARE(seen.transientParent.data(), owner.windowHandle());
         QCOMPARE(seen.modality, Qt::WindowModal);
+        QVERIFY(!seen.onTop);
         QCOMPARE(ownerBlocks.blocked, 1);
         QCOMPARE(otherBlocks.blocked, 0);
         QTRY_COMPARE(QApplication::activeWindow(), &owner);  // the keyboard is back on its window
@@ -384,6 +385,19 @@ private slots:
         QCOMPARE(ownerBlocks.blocked, 1);
         QCOMPARE(otherBlocks.blocked, 1);
         QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+        // The dialogs of a topmost window are topmost too, and so is a window given it as owner.
+        other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+        WatchDialog(seen, Qt::Key_Return);
+        platform.messageBox("Above");
+        QVERIFY(seen.onTop);
+        QWidget given;
+        given.show();
+        SetOwner(given, other);
+        QVERIFY(given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+        OwnerLayerChanged(other);
+        QVERIFY(!given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
         // With no window of the program shown, a dialog is modal to the whole program.
         owner.hide();

@@ -74,6 +74,42 @@ bool CanOwnDialogs(const QWidget& window) {
     return type != Qt::Popup && type != Qt::ToolTip && !window.isModal();
 }
 
+bool StaysOnTop(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    return (native ? native->flags() : window.windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// A window of a topmost owner is topmost too: openbox keeps the dialogs of a dock below it
+// otherwise, however they are stacked.
+void TakeOwnersLayer(QWidget& window, const QWidget& owner) {
+    const bool onTop = StaysOnTop(owner);
+    if (StaysOnTop(window) == onTop) return;
+    if (QWindow* native = window.windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, onTop);  // without a new native window
+    } else {
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+// The windows SetOwner gave an owner, which Qt does not know as theirs.
+struct OwnedWindow {
+    QPointer<QWidget> window;
+    QPointer<QWidget> owner;
+};
+std::vector<OwnedWindow> g_ownedWindows;
+
+// The shown windows that belong to owner: its dialogs, and the windows given it by SetOwner.
+std::vector<QWidget*> OwnedWindows(const QWidget& owner) {
+    std::vector<QWidget*> owned;
+    for (QWidget* child : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible() && child->windowType() != Qt::ToolTip) owned.push_back(child);
+    }
+    for (const OwnedWindow& entry : g_ownedWindows) {
+        if (entry.owner == &owner && entry.window && entry.window->isVisible()) owned.push_back(entry.window);
+    }
+    return owned;
+}
+
 // Remembers the window the user last pressed a button or a key in. Popups, tool tips and modal
 // dialogs only pass by: the window they came from stays the one the user acts in.
 class InputWatch : public QObject {
@@ -104,7 +140,10 @@ QPointer<InputWatch> g_inputWatch;
 // Runs a dialog of owner: its child, so transient for it and kept above it, and modal to it
 // alone. Without an owner it is modal to the whole program.
 int ExecOwned(QDialog& dialog, QWidget* owner) {
-    if (owner) dialog.setWindowModality(Qt::WindowModal);
+    if (owner) {
+        dialog.setWindowModality(Qt::WindowModal);
+        TakeOwnersLayer(dialog, *owner);
+    }
     return dialog.exec();
 }
 
@@ -331,7 +370,16 @@ void TakeKeyboardBack(QWidget& window) {
     xcb_flush(connection);
 }
 
-void RaiseWindow(QWidget& window) {
+void OwnerLayerChanged(QWidget& owner) {
+    for (QWidget* owned : OwnedWindows(owner)) {
+        TakeOwnersLayer(*owned, owner);
+        OwnerLayerChanged(*owned);
+    }
+}
+
+namespace {
+
+void RaiseOneWindow(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return window.raise();
     const xcb_window_t id = xcb_window_t(window.winId());
@@ -359,6 +407,14 @@ void RaiseWindow(QWidget& window) {
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
+}
+
+}  // namespace
+
+void RaiseWindow(QWidget& window) {
+    RaiseOneWindow(window);
+    // Managers that do not know the windows as the owner's would leave them below it now.
+    for (QWidget* owned : OwnedWindows(window)) RaiseWindow(*owned);
 }
 
 void StandAsDock(QWidget& window) {
@@ -504,12 +560,16 @@ QWidget* DialogOwner() {
 }
 
 void SetOwner(QWidget& window, QWidget& owner) {
+    std::erase_if(g_ownedWindows, [&window](const OwnedWindow& entry) { return !entry.window || entry.window == &window; });
+    g_ownedWindows.push_back({&window, &owner});
+    TakeOwnersLayer(window, owner);
     xcb_connection_t* connection = X11Connection();
     if (!connection || !window.isVisible()) return;
     const xcb_window_t parent = xcb_window_t(owner.winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &parent);
     xcb_flush(connection);
+    RaiseWindow(window);  // a window that enters the topmost band may come in below its owner
 }
 
 void CentreOnScreen(QWidget& window) {

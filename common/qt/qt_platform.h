@@ -138,8 +138,12 @@ void PlaceNativeWindow(QWidget& window, const QRect& rect);
 // kept off the task bar when they pass the keyboard on, so it is asked for.
 void TakeKeyboardBack(QWidget& window);
 
-// Brings a shown window to the top of its layer; a managed window through its window manager.
+// Brings a shown window to the top of its layer, and the windows it owns (its dialogs, and those
+// given it by SetOwner) above it; a managed window through its window manager.
 void RaiseWindow(QWidget& window);
+
+// After owner entered or left the topmost band: the windows it owns follow it.
+void OwnerLayerChanged(QWidget& owner);
 
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
@@ -164,8 +168,9 @@ int ButtonCode(Qt::MouseButtons buttons);
 QWidget* DialogOwner();
 
 // Tells the window manager that a shown window without a parent is a dialog of owner, so that
-// it stays above owner. Qt is not told: to Qt, owner would then wait for the window's own modal
-// dialogs too. Qt sets its own choice whenever it maps the window, so call this after each show.
+// it stays above owner, and makes it topmost while owner is. Qt is not told: to Qt, owner would
+// then wait for the window's own modal dialogs too. Qt sets its own choice whenever it maps the
+// window, so call this after each show.
 void SetOwner(QWidget& window, QWidget& owner);
 
 // Puts a top-level window in the middle of the primary screen.

@@ -160,6 +160,7 @@ void LauncherWidget::setOnTop(bool onTop) {
     // QWindow: QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {
         windowHandle()->setFlags(flags);
+        OwnerLayerChanged(*this);
     } else {
         setWindowFlags(flags);
     }

@@ -8,7 +8,7 @@ import unittest
 from Xlib import Xatom, Xutil
 
 from program_case import ProgramCase, instance_section
-from x11_session import wait_for, write_bitmap
+from x11_session import stays, wait_for, write_bitmap
 
 
 class LauncherPanelTest(ProgramCase):
@@ -86,7 +86,10 @@ class LauncherPanelTest(ProgramCase):
         window = self.start(dock=0, x=100)  # clear of the dialog in the middle of the screen
         dialog = self.open_preferences()
         self.assertEqual(self.x.transient_for(dialog), window)
-        self.assertLess(self.x.stacking().index(window), self.x.stacking().index(dialog))
+        above = lambda upper, lower: self.x.stacking().index(upper) > self.x.stacking().index(lower)
+        wait_for(lambda: above(dialog, window), "the dialog above the launcher")
+        self.x.window_under(100 + 30, 200 + 215)  # the launcher comes on top again: its dialog with it
+        stays(lambda: above(dialog, window), "the dialog above the launcher", seconds=0.5)
 
         # A refused save: its message is the dialog's, above it, and the keys go back to the dialog.
         self.click_in(dialog, 88 + 12, 56 + 9)  # the lip box

@@ -28,6 +28,7 @@ struct SeenDialog {
     QPointer<QWindow> transientParent;
     Qt::WindowModality modality = Qt::NonModal;
     QString className;
+    bool onTop = false;  // in the topmost band
 };
 
 // Looks at the modal dialog once it runs, then closes it with a key, as a user would.
@@ -36,7 +37,8 @@ inline void WatchDialog(SeenDialog& seen, Qt::Key closingKey) {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return WatchDialog(seen, closingKey);
         seen = {dialog->parentWidget(), dialog->windowHandle()->transientParent(), dialog->windowModality(),
-                dialog->metaObject()->className()};
+                dialog->metaObject()->className(),
+                dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)};
         QTest::keyClick(dialog, closingKey);
     });
 }
