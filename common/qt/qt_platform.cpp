@@ -147,9 +147,10 @@ int ExecOwned(QDialog& dialog, QWidget* owner) {
     return dialog.exec();
 }
 
-// Once a dialog of owner is gone, owner has the keyboard again.
+// Once a dialog of owner is gone, owner has the keyboard again, unless it never takes it.
 void GiveKeyboardBack(const QPointer<QWidget>& owner) {
-    if (owner && owner->isVisible()) TakeKeyboardBack(*owner);
+    if (owner && owner->isVisible() && !owner->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        TakeKeyboardBack(*owner);
 }
 
 std::optional<FileDialogAnswer> RunFileDialog(const QPointer<QWidget>& owner, const FileDialogRequest& request,

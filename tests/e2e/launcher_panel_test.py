@@ -122,7 +122,10 @@ class LauncherPanelTest(ProgramCase):
         self.assertEqual(self.x.transient_for(about), window)
         self.assertLess(self.x.stacking().index(window), self.x.stacking().index(about))
         self.x.confirm_message()
-        wait_for(lambda: self.x.active_window() == window, "the keyboard back on the launcher window")
+        # The launcher window takes no keyboard; its menu opens again at once.
+        self.open_menu()
+        self.x.key("Escape")
+        wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
 
     def cover(self, x, y, width, height):
         """Another always-on-top window, placed over the given area."""
