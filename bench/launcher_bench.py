@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from program_case import instance_section, settings_text  # noqa: E402
-from x11_session import XSession, kill_programs_in  # noqa: E402
+from x11_session import XSession, kill_programs_in, write_bitmap  # noqa: E402
 from Xlib import X  # noqa: E402
 
 RUNS = 9
@@ -95,8 +95,9 @@ def session_width(session):
     return session.x.screen().width_in_pixels
 
 
-def slide_duration(session, trigger):
-    """Milliseconds from the first to the last move of the window after trigger."""
+def slide_duration(session, trigger, moves=None):
+    """Milliseconds from the first to the last move of the window after trigger; the number of
+    moves is appended to moves when given."""
     x = session.x
     drain(x)
     trigger()
@@ -112,7 +113,16 @@ def slide_duration(session, trigger):
         event = x.next_event()
         if event.type == X.ConfigureNotify:
             times.append(time.monotonic())
+    if moves is not None:
+        moves.append(len(times))
     return (times[-1] - times[0]) * 1000 if len(times) > 1 else 0.0
+
+
+def wide_skin(folder):
+    """A 200 x 100 skin, wide enough for a slide of several steps."""
+    write_bitmap(os.path.join(folder, "skins", "wide.bmp"), 200, 100, (40, 160, 90))
+    with open(os.path.join(folder, "skins", "wide.qs"), "w") as f:
+        f.write("[Init Skin]\nlauncher_build=18\nbmp_path=wide.bmp\nbmp_width=200\nbmp_height=100\n")
 
 
 def click_to_launch(session, installed):
@@ -179,6 +189,19 @@ def main():
             ins.append(slide_duration(session, lambda: session.window_under(10, 10)))
         print(f"one slide at default settings: out (a jump) median {statistics.median(outs):.1f} ms, "
               f"in (35-pixel steps) median {statistics.median(ins):.1f} ms")
+        finish(base, folder, process)
+
+        # Each step is held for a frame (16 ms): what a step costs beyond that is the slide's own.
+        session.window_under(10, 10)
+        ms, process, base, folder = start_and_time(session, installed, 1, dock=1, skin="wide.qs", prepare=wide_skin)
+        time.sleep(1.0)
+        ins, moves = [], []
+        for _ in range(5):
+            slide_duration(session, lambda: session.window_under(session_width(session) - 2, 250))
+            ins.append(slide_duration(session, lambda: session.window_under(10, 10), moves))
+        steps = statistics.median(moves) - 1
+        print(f"one slide in of a 200-pixel skin: median {statistics.median(ins):.1f} ms over {steps:.0f} steps, "
+              f"{statistics.median(ins) / steps:.1f} ms a step")
         finish(base, folder, process)
 
         launches = []

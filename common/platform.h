@@ -32,7 +32,10 @@ struct PixelSize {
     int height = 0;
 };
 
+// A monitor: where its top-left corner lies on the desktop, and its size.
 struct ScreenMetrics {
+    float left = 0;    // twips
+    float top = 0;     // twips
     float width = 0;   // twips
     float height = 0;  // twips
     float twipsPerPixelX = 15;
@@ -72,9 +75,15 @@ class PlatformWindow {
 public:
     virtual ~PlatformWindow() = default;
 
+    // Where the window stands on the desktop, parts beyond its monitor included.
     virtual TwipRect windowGeometry() const = 0;
     // Moves and sizes the window on screen at once.
     virtual void setWindowGeometry(const TwipRect& rect) = 0;
+    // The monitor the window stands on; nothing of the window shows beyond it. keep is the part
+    // of the window (twips from its top-left corner) that must stay on that monitor: while its
+    // middle lies there the window keeps the monitor, as a window hidden at an edge shared with
+    // another monitor does; otherwise the window stands on the monitor that holds its centre.
+    virtual ScreenMetrics screenMetrics(const TwipRect& keep) = 0;
     virtual void setCaption(const std::string& caption) = 0;
     // Enters or leaves the topmost band; position and size stay as they are.
     virtual void SetOnTop() = 0;
@@ -172,10 +181,12 @@ public:
     // False when the file is still there afterwards.
     virtual bool deleteFile(const std::string& path);
 
+    // The primary monitor.
     virtual ScreenMetrics screenMetrics() const = 0;
     // The largest width and the largest height, in pixels, among the monitors; by default the
     // size of the screen of screenMetrics.
     virtual PixelSize largestMonitorSize() const;
+    // In desktop pixels.
     virtual PixelPoint cursorPos() const = 0;
 
     // A steady clock, and a wait until one of its moments (no events are handled meanwhile).

@@ -17,10 +17,16 @@ bool Same(double a, double b) { return static_cast<float>(a) == static_cast<floa
 
 }  // namespace
 
+// The screen is the window's monitor, and positions are taken from its top-left corner.
 struct WindowMotion::Geometry {
     float tx, ty;        // twips per pixel
     float Ws, Hs;        // screen
     float L, T, W, H;    // window
+    float left, top;     // where the screen's top-left corner lies on the desktop
+
+    // A cursor sample in twips from the screen's top-left corner.
+    double cx(PixelPoint cursor) const { return double(cursor.x) * tx - left; }
+    double cy(PixelPoint cursor) const { return double(cursor.y) * ty - top; }
 };
 
 SlideSide SlideSideOf(DockEdge edge, SlideAxis axis) {
@@ -54,17 +60,40 @@ WindowMotion::WindowMotion(PlatformServices& platform, LauncherView& view, Launc
                            LauncherWindowState& state)
     : m_platform(platform), m_view(view), m_settings(settings), m_state(state) {}
 
-WindowMotion::Geometry WindowMotion::geometry() const {
-    const ScreenMetrics screen = m_platform.screenMetrics();
-    const TwipRect window = m_view.windowGeometry();
-    return {screen.twipsPerPixelX, screen.twipsPerPixelY, screen.width, screen.height,
-            window.left,           window.top,            window.width, window.height};
+TwipRect WindowMotion::keptPart(const TwipRect& window) const {
+    // A docked window keeps the monitor on which its lip stays when it hides.
+    const TwipRect whole{0, 0, window.width, window.height};
+    if (!m_settings.skin_dock) return whole;
+    const ScreenMetrics primary = m_platform.screenMetrics();
+    const float lipX = float(m_settings.skin_lip) * primary.twipsPerPixelX;
+    const float lipY = float(m_settings.skin_lip) * primary.twipsPerPixelY;
+    switch (SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction)) {
+        case SlideSide::top: return {0, window.height - lipY, window.width, lipY};
+        case SlideSide::right: return {0, 0, lipX, window.height};
+        case SlideSide::bottom: return {0, 0, window.width, lipY};
+        case SlideSide::left: return {window.width - lipX, 0, lipX, window.height};
+        case SlideSide::none: break;
+    }
+    return whole;
 }
 
-void WindowMotion::moveTo(float left, float top) {
+ScreenMetrics WindowMotion::screen() const {
+    return m_view.screenMetrics(keptPart(m_view.windowGeometry()));
+}
+
+WindowMotion::Geometry WindowMotion::geometry() const { return geometryOn(screen()); }
+
+WindowMotion::Geometry WindowMotion::geometryOn(const ScreenMetrics& screen) const {
+    const TwipRect window = m_view.windowGeometry();
+    return {screen.twipsPerPixelX, screen.twipsPerPixelY, screen.width, screen.height,
+            window.left - screen.left, window.top - screen.top, window.width, window.height,
+            screen.left, screen.top};
+}
+
+void WindowMotion::moveTo(const Geometry& g, float left, float top) {
     TwipRect rect = m_view.windowGeometry();
-    rect.left = left;
-    rect.top = top;
+    rect.left = left + g.left;
+    rect.top = top + g.top;
     m_view.setWindowGeometry(rect);
 }
 
@@ -77,20 +106,23 @@ void WindowMotion::TimerTick() {
 
 bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
     const Geometry g = geometry();
-    const double cx = double(cursor.x) * g.tx, cy = double(cursor.y) * g.ty;
+    const double cx = g.cx(cursor), cy = g.cy(cursor);
     const double tin = m_settings.skin_tolerence_in, lip = m_settings.skin_lip;
+    // The band ends at the screen's edge: beyond an edge shared with another monitor the cursor
+    // is on that monitor, not at this window's lip.
     switch (side) {
         case SlideSide::top:
-            return Less(cy - tin, lip * g.ty) && Less(g.L, cx + tin) && Less(cx - tin, double(g.L) + g.W);
+            return Less(cy - tin, lip * g.ty) && Less(-g.ty, cy + tin) && Less(g.L, cx + tin) &&
+                   Less(cx - tin, double(g.L) + g.W);
         case SlideSide::right:
-            return Less(double(g.Ws) - lip * g.tx, cx + tin) && Less(double(g.T) - g.ty, cy + tin) &&
-                   Less(cy - tin, double(g.T) + g.H);
+            return Less(double(g.Ws) - lip * g.tx, cx + tin) && Less(cx - tin, g.Ws) &&
+                   Less(double(g.T) - g.ty, cy + tin) && Less(cy - tin, double(g.T) + g.H);
         case SlideSide::bottom:
-            return Less(double(g.Hs) - lip * g.ty, cy + tin) && Less(g.L, cx + tin) &&
+            return Less(double(g.Hs) - lip * g.ty, cy + tin) && Less(cy - tin, g.Hs) && Less(g.L, cx + tin) &&
                    Less(cx - tin, double(g.L) + g.W);
         case SlideSide::left:
-            return Less(cx - tin, lip * g.tx) && Less(double(g.T) - g.ty, cy + tin) &&
-                   Less(cy - tin, double(g.T) + g.H);
+            return Less(cx - tin, lip * g.tx) && Less(-g.tx, cx + tin) &&
+                   Less(double(g.T) - g.ty, cy + tin) && Less(cy - tin, double(g.T) + g.H);
         case SlideSide::none: break;
     }
     return false;
@@ -123,7 +155,7 @@ void WindowMotion::SlideIn() {
     if (!m_state.slide_in_forced) {
         const PixelPoint cursor = m_platform.cursorPos();
         const Geometry g = geometry();
-        const double cx = double(cursor.x) * g.tx, cy = double(cursor.y) * g.ty;
+        const double cx = g.cx(cursor), cy = g.cy(cursor);
         const double tout = m_settings.skin_tolerence_out;
         const bool away = Less(cx + tout, g.L) || Less(double(g.L) + g.W, cx - tout) || Less(cy + tout, g.T) ||
                           Less(double(g.T) + g.H, cy - tout);
@@ -133,11 +165,14 @@ void WindowMotion::SlideIn() {
 
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
+    // The last step may carry the window past its edge, even onto the next monitor: the slide
+    // stays on the monitor it started on.
+    const ScreenMetrics onScreen = screen();
     const double lip = m_settings.skin_lip, step = m_settings.skin_anim_speed;
     // A step of 0 or less would never arrive: such a slide jumps.
     if (m_settings.skin_anim_in == 1 && step > 0) {
         for (;;) {
-            const Geometry g = geometry();
+            const Geometry g = geometryOn(onScreen);
             bool more = false;
             switch (side) {
                 case SlideSide::top: more = Less(lip * g.ty - g.H, g.T); break;
@@ -148,22 +183,22 @@ void WindowMotion::SlideIn() {
             }
             if (!more) break;
             switch (side) {
-                case SlideSide::top: moveTo(g.L, float(g.T - step * g.ty)); break;
-                case SlideSide::right: moveTo(float(g.L + step * g.tx), g.T); break;
-                case SlideSide::bottom: moveTo(g.L, float(g.T + step * g.ty)); break;
-                case SlideSide::left: moveTo(float(g.L - step * g.tx), g.T); break;
+                case SlideSide::top: moveTo(g, g.L, float(g.T - step * g.ty)); break;
+                case SlideSide::right: moveTo(g, float(g.L + step * g.tx), g.T); break;
+                case SlideSide::bottom: moveTo(g, g.L, float(g.T + step * g.ty)); break;
+                case SlideSide::left: moveTo(g, float(g.L - step * g.tx), g.T); break;
                 case SlideSide::none: break;
             }
             m_platform.showFrame();
         }
     }
-    const Geometry g = geometry();
+    const Geometry g = geometryOn(onScreen);
     const float lipX = float(lip * g.tx), lipY = float(lip * g.ty);
     switch (side) {
-        case SlideSide::top: moveTo(g.L, lipY + g.H - 2 * g.H); break;
-        case SlideSide::right: moveTo(g.Ws - lipX, g.T); break;
-        case SlideSide::bottom: moveTo(g.L, g.Hs - lipY); break;
-        case SlideSide::left: moveTo(lipX + g.W - 2 * g.W, g.T); break;
+        case SlideSide::top: moveTo(g, g.L, lipY + g.H - 2 * g.H); break;
+        case SlideSide::right: moveTo(g, g.Ws - lipX, g.T); break;
+        case SlideSide::bottom: moveTo(g, g.L, g.Hs - lipY); break;
+        case SlideSide::left: moveTo(g, lipX + g.W - 2 * g.W, g.T); break;
         case SlideSide::none: break;
     }
 }
@@ -171,10 +206,11 @@ void WindowMotion::SlideIn() {
 void WindowMotion::SlideOut() {
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
+    const ScreenMetrics onScreen = screen();
     const double step = m_settings.skin_anim_speed;
     if (m_settings.skin_anim_out == 1 && step > 0) {
         for (;;) {
-            const Geometry g = geometry();
+            const Geometry g = geometryOn(onScreen);
             bool more = false;
             switch (side) {
                 case SlideSide::top: more = Less(g.T, 0); break;
@@ -185,21 +221,21 @@ void WindowMotion::SlideOut() {
             }
             if (!more) break;
             switch (side) {
-                case SlideSide::top: moveTo(g.L, float(g.T + step * g.ty)); break;
-                case SlideSide::right: moveTo(float(g.L - step * g.tx), g.T); break;
-                case SlideSide::bottom: moveTo(g.L, float(g.T - step * g.ty)); break;
-                case SlideSide::left: moveTo(float(g.L + step * g.tx), g.T); break;
+                case SlideSide::top: moveTo(g, g.L, float(g.T + step * g.ty)); break;
+                case SlideSide::right: moveTo(g, float(g.L - step * g.tx), g.T); break;
+                case SlideSide::bottom: moveTo(g, g.L, float(g.T - step * g.ty)); break;
+                case SlideSide::left: moveTo(g, float(g.L + step * g.tx), g.T); break;
                 case SlideSide::none: break;
             }
             m_platform.showFrame();
         }
     }
-    const Geometry g = geometry();
+    const Geometry g = geometryOn(onScreen);
     switch (side) {
-        case SlideSide::top: moveTo(g.L, 0); break;
-        case SlideSide::right: moveTo(g.Ws - g.W, g.T); break;
-        case SlideSide::bottom: moveTo(g.L, g.Hs - g.H); break;
-        case SlideSide::left: moveTo(0, g.T); break;
+        case SlideSide::top: moveTo(g, g.L, 0); break;
+        case SlideSide::right: moveTo(g, g.Ws - g.W, g.T); break;
+        case SlideSide::bottom: moveTo(g, g.L, g.Hs - g.H); break;
+        case SlideSide::left: moveTo(g, 0, g.T); break;
         case SlideSide::none: break;
     }
 }
@@ -272,16 +308,16 @@ void WindowMotion::EndDrag() {
 void WindowMotion::DragForm() {
     const PixelPoint cursor = m_platform.cursorPos();
     const Geometry g = geometry();
-    moveTo(float(double(cursor.x) * g.tx - double(m_state.drag_offset_x) * g.tx),
-           float(double(cursor.y) * g.ty - double(m_state.drag_offset_y) * g.ty));
+    moveTo(g, float(g.cx(cursor) - double(m_state.drag_offset_x) * g.tx),
+           float(g.cy(cursor) - double(m_state.drag_offset_y) * g.ty));
     recordPosition();
 }
 
 void WindowMotion::DragFormX() {
     const PixelPoint cursor = m_platform.cursorPos();
     const Geometry g = geometry();
-    const double cy = double(cursor.y) * g.ty;
-    const float newLeft = float(double(cursor.x) * g.tx - double(m_state.drag_offset_x) * g.tx);
+    const double cy = g.cy(cursor);
+    const float newLeft = float(g.cx(cursor) - double(m_state.drag_offset_x) * g.tx);
     float left = g.L, top = g.T;
     if (!Less(newLeft, 0) && !Less(double(g.Ws) - g.W, newLeft)) {
         left = newLeft;
@@ -295,15 +331,15 @@ void WindowMotion::DragFormX() {
     } else if (Less(g.L, g.Ws / 2.0)) {
         left = 0;
     }
-    moveTo(left, top);
+    moveTo(g, left, top);
     recordPosition();
 }
 
 void WindowMotion::DragFormY() {
     const PixelPoint cursor = m_platform.cursorPos();
     const Geometry g = geometry();
-    const double cx = double(cursor.x) * g.tx;
-    const float newTop = float(double(cursor.y) * g.ty - double(m_state.drag_offset_y) * g.ty);
+    const double cx = g.cx(cursor);
+    const float newTop = float(g.cy(cursor) - double(m_state.drag_offset_y) * g.ty);
     float left = g.L, top = g.T;
     if (!Less(newTop, 0) && !Less(double(g.Hs) - g.H, newTop)) {
         top = newTop;
@@ -317,7 +353,7 @@ void WindowMotion::DragFormY() {
     } else if (Less(g.T, g.Hs / 2.0)) {
         top = 0;
     }
-    moveTo(left, top);
+    moveTo(g, left, top);
     recordPosition();
 }
 
@@ -330,16 +366,19 @@ void WindowMotion::CrashRecovery() {
     const bool rightHalf = Less(halfW, g.L) && Less(g.L, right);
     if (!(upper || lower)) return;
     if (leftHalf) {
-        moveTo(0, g.T);
+        moveTo(g, 0, g.T);
     } else if (rightHalf) {
-        moveTo(g.Ws - g.W, g.T);
+        moveTo(g, g.Ws - g.W, g.T);
     }
 }
 
 void WindowMotion::recordPosition() {
+    // Asking where the window stands lets a window dragged onto another monitor take that one.
     const Geometry g = geometry();
-    m_state.mainfrmLeft = PositionText(g.L / g.tx);
-    m_state.mainfrmTop = PositionText(g.T / g.ty);
+    // Stored positions are the desktop's, whatever monitor the window stands on.
+    const TwipRect window = m_view.windowGeometry();
+    m_state.mainfrmLeft = PositionText(window.left / g.tx);
+    m_state.mainfrmTop = PositionText(window.top / g.ty);
 }
 
 }  // namespace quorvanta

@@ -39,8 +39,14 @@ public:
 
 private:
     struct Geometry;
+    // The window's monitor, chosen from where the window stands now.
+    ScreenMetrics screen() const;
     Geometry geometry() const;
-    void moveTo(float left, float top);
+    Geometry geometryOn(const ScreenMetrics& screen) const;
+    // The part of the window that keeps it on its monitor (see PlatformWindow::screenMetrics).
+    TwipRect keptPart(const TwipRect& window) const;
+    // Moves the window's top-left corner to left, top from the top-left corner of g's screen.
+    void moveTo(const Geometry& g, float left, float top);
 
     // The watch of one side; the sides differ only in their approach zone.
     void CheckSide(SlideSide side);

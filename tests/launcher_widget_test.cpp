@@ -100,7 +100,7 @@ private slots:
         QVERIFY(!view.mask().contains(QPoint(0, 0)));
         QVERIFY(view.onTop());
         QVERIFY(view.timerEnabled());
-        QCOMPARE(view.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(view.face()->cursor().shape(), Qt::ArrowCursor);
 
         QCOMPARE(view.hotspot(1)->geometry(), QRect(5, 5, 10, 8));
         QCOMPARE(view.hotspot(1)->toolTip(), QString("Hello"));
@@ -141,6 +141,60 @@ private slots:
         QVERIFY(view.hotspot(4)->geometry().top() > view.height());
         QVERIFY(view.hotspot(5)->geometry().right() < 0);
         QVERIFY(view.hotspot(5)->geometry().bottom() < 0);
+    }
+
+    // The offscreen platform's one screen is 800 x 600.
+    void theNativeWindowIsThePartOfTheWindowOnItsMonitor() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QRegion shape = view.mask();
+        auto twips = [](int x, int y) { return TwipRect{float(x) * 15, float(y) * 15, 40 * 15, 30 * 15}; };
+        struct Case {
+            QPoint at;          // where the logic puts the 40 x 30 window
+            QRect native;       // the native window
+            QPoint face;        // where the face stands in it
+        };
+        const Case cases[] = {
+            {{100, 100}, {100, 100, 40, 30}, {0, 0}},
+            {{794, 100}, {794, 100, 6, 30}, {0, 0}},     // hidden at the right, 6 columns showing
+            {{-34, 100}, {0, 100, 6, 30}, {-34, 0}},     // at the left
+            {{300, -24}, {300, 0, 40, 6}, {0, -24}},     // at the top
+        };
+        for (const Case& c : cases) {
+            view.setWindowGeometry(twips(c.at.x(), c.at.y()));
+            QCOMPARE(view.geometry(), c.native);
+            QCOMPARE(view.face()->geometry(), QRect(c.face, QSize(40, 30)));
+            QCOMPARE(view.mask(), shape.translated(c.face));
+            const TwipRect rect = view.windowGeometry();
+            QCOMPARE(QPoint(qRound(rect.left / 15), qRound(rect.top / 15)), c.at);
+        }
+        // Wholly beyond its monitor: one pixel on it, shaped to show nothing.
+        view.setWindowGeometry(twips(800, 100));
+        QCOMPARE(view.geometry(), QRect(799, 100, 1, 1));
+        QVERIFY(!view.mask().intersects(QRect(0, 0, 1, 1)));
+        view.setWindowGeometry(twips(100, 100));
+        QCOMPARE(view.mask(), shape);
+    }
+
+    void aPlaceOnNoMonitorComesUpOnTheScreen() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        RecordingPlatform platform(dir.path().toStdString());
+        WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinX, "2000");
+        WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinY, "-500");
+        LauncherMenu menu;
+        LauncherWidget view;
+        LauncherWindow window(platform, view, menu);
+        QVERIFY(window.load());
+        view.showWindow();
+        QCOMPARE(view.geometry(), QRect(760, 0, 40, 30));
     }
 
     void theHandIsATwoColourPictureWithItsHotSpotOnTheFingertip() {

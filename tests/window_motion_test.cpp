@@ -369,6 +369,119 @@ TEST_F(MotionTest, EveryMovementReappliesTheTopmostStateAndTheArrowComesBackWith
     EXPECT_EQ(view.onTop(), true);
 }
 
+// Two monitors of different sizes, the primary one on the right and not at the desktop's origin.
+class MonitorsTest : public MotionTest {
+protected:
+    MonitorsTest() {
+        view.monitors = {{0, 0, 640, 800}, {640, 0, 640, 600}};
+        view.primary = 1;
+    }
+};
+
+TEST_F(MonitorsTest, ADockedWindowHidesIntoTheEdgeOfItsOwnMonitorAndTheLastStepDoesNotCarryItAcross) {
+    struct Case {
+        const char* what;
+        DockEdge edge;
+        int left, top;     // shown, 64 x 232
+        int hiddenLeft, hiddenTop;
+        int monitor;
+    };
+    const Case cases[] = {
+        {"right, at the shared edge", DockEdge::right, 400, 300, 634, 300, 0},
+        {"right, at the outer edge", DockEdge::right, 900, 100, 1274, 100, 1},
+        {"left, at the shared edge", DockEdge::left, 700, 100, 582, 100, 1},
+        {"left, at the outer edge", DockEdge::left, 100, 300, -58, 300, 0},
+        {"top of the right one", DockEdge::top, 900, 100, 900, -226, 1},
+        {"bottom of the shorter right one", DockEdge::bottom, 900, 100, 900, 594, 1},
+        {"bottom of the left one", DockEdge::bottom, 100, 100, 100, 794, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.skin_edge = c.edge;
+        place(c.left, c.top, 64, 232);
+        view.monitor = -1;
+        motion.TimerTick();
+        EXPECT_EQ(view.leftPixels(), c.hiddenLeft);
+        EXPECT_EQ(view.topPixels(), c.hiddenTop);
+        motion.TimerTick();  // asked again where it stands: where it hid
+        EXPECT_EQ(view.monitor, c.monitor);
+        EXPECT_EQ(view.leftPixels(), c.hiddenLeft);
+    }
+}
+
+TEST_F(MonitorsTest, TheWatchSeesTheCursorAtTheLipButNotOnTheNeighbour) {
+    settings.skin_edge = DockEdge::right;
+    struct Case {
+        PixelPoint cursor;
+        bool shows;
+    };
+    for (const Case& c : {Case{{635, 400}, true}, Case{{639, 400}, true}, Case{{634, 400}, false},
+                          Case{{640, 400}, false}, Case{{1000, 400}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.cursor.x);
+        place(400, 300, 64, 232);
+        view.monitor = -1;
+        platform.cursor = {100, 100};
+        motion.TimerTick();
+        ASSERT_EQ(view.leftPixels(), 634);
+        platform.cursor = c.cursor;
+        motion.TimerTick();
+        EXPECT_EQ(view.leftPixels(), c.shows ? 576 : 634);
+    }
+}
+
+TEST_F(MonitorsTest, ADockedDragMeasuresTheHalvesAndEndsOfItsMonitorAndStoresDesktopPixels) {
+    settings.skin_edge = DockEdge::top;
+    place(900, 0, 300, 100);
+    view.monitor = 1;
+    motion.MouseDown(kLeftButton, 150, 50);
+    platform.cursor = {1000, 250};  // above the middle of the right monitor (300)
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 850);
+    EXPECT_EQ(view.topPixels(), 0);
+    platform.cursor = {1000, 320};  // below it: the bottom of the shorter monitor
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.topPixels(), 500);
+    platform.cursor = {1115, 320};  // its left edge in the right half of its monitor
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 965);
+    platform.cursor = {1300, 320};  // past the right end
+    motion.MouseMove(kLeftButton, 0, 0);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 980);
+    EXPECT_EQ(settings.skin_edge, DockEdge::bottom_right);
+    EXPECT_EQ(view.topPixels(), 270);  // in the corner it follows the cursor up the edge
+    motion.EndDrag();
+    EXPECT_EQ(stored(kKeySkinX), "980");
+    EXPECT_EQ(stored(kKeySkinY), "270");
+
+    // A window touching no edge goes to the nearer side of its own monitor.
+    place(700, 100, 100, 300);
+    view.monitor = 1;
+    motion.MouseDown(kLeftButton, 5, 5);
+    motion.MouseMove(kLeftButton, 0, 0);
+    EXPECT_EQ(view.leftPixels(), 640);
+}
+
+TEST_F(MonitorsTest, AFloatingWindowDraggedOntoTheOtherMonitorDocksThere) {
+    settings.skin_dock = false;
+    place(300, 300, 64, 232);
+    view.monitor = 0;
+    motion.MouseDown(kLeftButton, 32, 10);
+    for (int x : {500, 640, 700, 900}) {
+        platform.cursor = {x, 310};
+        motion.MouseMove(kLeftButton, 0, 0);
+    }
+    motion.EndDrag();
+    EXPECT_EQ(stored(kKeySkinX), "868");
+    EXPECT_EQ(view.monitor, 1);
+
+    settings.skin_dock = true;
+    settings.skin_edge = DockEdge::right;
+    platform.cursor = {100, 100};
+    motion.TimerTick();
+    EXPECT_EQ(view.leftPixels(), 1274);
+}
+
 TEST(PositionText, WritesAFractionOnlyWhenThereIsOne) {
     EXPECT_EQ(PositionText(634), "634");
     EXPECT_EQ(PositionText(-5), "-5");

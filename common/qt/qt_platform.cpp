@@ -631,14 +631,17 @@ ScreenMetrics QtPlatform::screenMetrics() const {
     metrics.twipsPerPixelX = TwipsPerPixelX();
     metrics.twipsPerPixelY = TwipsPerPixelY();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        metrics.width = float(screen->geometry().width()) * metrics.twipsPerPixelX;
-        metrics.height = float(screen->geometry().height()) * metrics.twipsPerPixelY;
+        const QRect area = screen->geometry();
+        metrics.left = float(area.x()) * metrics.twipsPerPixelX;
+        metrics.top = float(area.y()) * metrics.twipsPerPixelY;
+        metrics.width = float(area.width()) * metrics.twipsPerPixelX;
+        metrics.height = float(area.height()) * metrics.twipsPerPixelY;
     }
     return metrics;
 }
 
 PixelPoint QtPlatform::cursorPos() const {
-    QPoint pos = QCursor::pos();
+    const QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
 }
 
@@ -652,11 +655,14 @@ void QtPlatform::sleepUntilMicroseconds(std::int64_t moment) {
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(moment)));
 }
 
-void QtPlatform::showFrame() {
-    // Window moves wait in the connection's buffer until the event loop runs; send them now.
+void SendWindowChanges() {
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         if (QGuiApplication::platformName() == "xcb" && x11->connection()) xcb_flush(x11->connection());
     }
+}
+
+void QtPlatform::showFrame() {
+    SendWindowChanges();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
 }
 

@@ -145,6 +145,9 @@ void RaiseWindow(QWidget& window);
 // After owner entered or left the topmost band: the windows it owns follow it.
 void OwnerLayerChanged(QWidget& owner);
 
+// Window moves wait in the X connection's buffer until the event loop runs: sends them now.
+void SendWindowChanges();
+
 // Twips per pixel of the primary screen, horizontally and vertically.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 
 #include "launcher_constants.h"
+#include "monitors.h"
 #include "qt_platform.h"
 
 namespace quorvanta {
@@ -54,6 +56,44 @@ protected:
 };
 
 constexpr int kNoticeGap = 4;  // pixels between the window and its note
+
+// The whole skin window: it draws the picture and reports the mouse in window pixels.
+class FaceWidget : public QWidget {
+public:
+    FaceWidget(QWidget* parent, const QImage& picture, LauncherWindow*& logic)
+        : QWidget(parent), m_picture(picture), m_logic(logic) {
+        setMouseTracking(true);  // every movement re-applies the topmost state
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_picture);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (m_logic) {
+            m_logic->MouseDown(ButtonCode(event->button()), float(event->position().x()),
+                               float(event->position().y()));
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (m_logic) {
+            m_logic->MouseMove(ButtonCode(event->buttons()), float(event->position().x()),
+                               float(event->position().y()));
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (m_logic) m_logic->MouseUp(ButtonCode(event->button()));
+    }
+
+private:
+    const QImage& m_picture;
+    LauncherWindow*& m_logic;
+};
+
+DesktopRect ToDesktopRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+QRect ToQRect(const DesktopRect& rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
 
 }  // namespace
 
@@ -102,11 +142,11 @@ LauncherWidget::LauncherWidget() : m_place(geometry()) {
     // when clicked, and when that arrives after the click's popup menu has opened, it closes the menu.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus);
     setWindowTitle(kDesignCaption);
-    setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
-    setMouseTracking(true);  // every movement re-applies the topmost state
+    m_face = new FaceWidget(this, m_picture, m_logic);
+    m_face->setCursor(Qt::ArrowCursor);
     for (std::size_t i = 0; i < m_hotspots.size(); ++i) {
-        m_hotspots[i] = new HotspotWidget(this, int(i) + 1, m_logic);
+        m_hotspots[i] = new HotspotWidget(m_face, int(i) + 1, m_logic);
         m_hotspots[i]->hide();
     }
     m_hotspots[0]->setCursor(HandCursor());
@@ -115,28 +155,126 @@ LauncherWidget::LauncherWidget() : m_place(geometry()) {
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_logic) m_logic->TimerTick();
     });
+    for (QScreen* screen : QGuiApplication::screens()) watchMonitor(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        watchMonitor(screen);
+        monitorsChanged();
+    });
+    // Removal is told before the screen is gone from the list: look again once it is.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, [this] { monitorsChanged(); }); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { monitorsChanged(); });
+}
+
+void LauncherWidget::watchMonitor(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, [this] { monitorsChanged(); });
 }
 
 TwipRect LauncherWidget::windowGeometry() const {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    return {float(m_place.x()) * tx, float(m_place.y()) * ty, float(m_place.width()) * tx, float(m_place.height()) * ty};
+    return {float(m_place.x()) * tx, float(m_place.y()) * ty, float(m_place.width()) * tx,
+            float(m_place.height()) * ty};
 }
 
 void LauncherWidget::attach(LauncherWindow& logic) { m_logic = &logic; }
 
 void LauncherWidget::setWindowGeometry(const TwipRect& rect) {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const QRect to(qRound(rect.left / tx), qRound(rect.top / ty), qRound(rect.width / tx), qRound(rect.height / ty));
+    const QRect to(qRound(rect.left / tx), qRound(rect.top / ty), qRound(rect.width / tx),
+                   qRound(rect.height / ty));
     if (to == m_place) return;
-    if (to.topLeft() != m_place.topLeft()) QToolTip::hideText();  // a tip must not stay behind where the window was
-    // Qt learns where the window is from the server's replies, which lag behind the moves asked
-    // for; it skips a move to where it believes the window already is.
-    const bool lagging = (pos() == to.topLeft() && m_place.topLeft() != to.topLeft()) ||
-                         (size() == to.size() && m_place.size() != to.size());
+    // A tip must not stay behind where the window was.
+    if (to.topLeft() != m_place.topLeft()) QToolTip::hideText();
     m_place = to;
-    move(to.topLeft());
-    resize(to.size());
-    if (lagging) PlaceNativeWindow(*this, to);
+    showOnMonitor();
+    SendWindowChanges();  // the window moves at once, before what the logic does next
+}
+
+ScreenMetrics LauncherWidget::screenMetrics(const TwipRect& keep) {
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    m_keep = QRect(qRound(keep.left / tx), qRound(keep.top / ty), qRound(keep.width / tx),
+                   qRound(keep.height / ty));
+    if (m_shown) {
+        QScreen* before = m_monitor;
+        chooseMonitor();
+        if (m_monitor != before) showOnMonitor();
+    }
+    ScreenMetrics metrics;
+    metrics.twipsPerPixelX = tx;
+    metrics.twipsPerPixelY = ty;
+    QScreen* screen = m_monitor ? m_monitor.data() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        metrics.left = float(area.x()) * tx;
+        metrics.top = float(area.y()) * ty;
+        metrics.width = float(area.width()) * tx;
+        metrics.height = float(area.height()) * ty;
+    }
+    return metrics;
+}
+
+void LauncherWidget::chooseMonitor() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<DesktopRect> monitors;
+    for (QScreen* screen : screens) monitors.push_back(ToDesktopRect(screen->geometry()));
+    const QRect keep = m_keep.isNull() ? QRect(QPoint(0, 0), m_place.size()) : m_keep;
+    const int chosen = ChooseMonitor(monitors, int(screens.indexOf(QGuiApplication::primaryScreen())),
+                                     int(screens.indexOf(m_monitor.data())), ToDesktopRect(m_place),
+                                     ToDesktopRect(keep.translated(m_place.topLeft())));
+    m_monitor = chosen < 0 ? nullptr : screens[chosen];
+}
+
+void LauncherWidget::showOnMonitor() {
+    if (!m_shown || !m_monitor) {
+        // Not on screen yet: it is placed when shown.
+        m_native = m_place;
+        setGeometry(m_place);
+        m_face->setGeometry(0, 0, m_place.width(), m_place.height());
+        return;
+    }
+    const DesktopRect monitor = ToDesktopRect(m_monitor->geometry());
+    const DesktopRect onMonitor = Intersection(ToDesktopRect(m_place), monitor);
+    QRect native = ToQRect(onMonitor);
+    QRegion shape = m_shape;
+    if (onMonitor.empty()) {
+        // Nothing of it on its monitor: a pixel there, shaped to show nothing.
+        native = QRect(std::clamp(m_place.x(), monitor.left, monitor.right() - 1),
+                       std::clamp(m_place.y(), monitor.top, monitor.bottom() - 1), 1, 1);
+        shape = QRegion(-1, -1, 1, 1);
+    } else if (!shape.isEmpty()) {
+        shape.translate(m_place.topLeft() - native.topLeft());
+    }
+    if (native != m_native) {
+        // Qt learns where the window is from the server's replies, which lag behind the moves
+        // asked for; it skips a move to where it believes the window already is.
+        const bool lagging = (pos() == native.topLeft() && m_native.topLeft() != native.topLeft()) ||
+                             (size() == native.size() && m_native.size() != native.size());
+        m_native = native;
+        setGeometry(native);
+        if (lagging) PlaceNativeWindow(*this, native);
+    }
+    m_face->setGeometry(QRect(m_place.topLeft() - native.topLeft(), m_place.size()));
+    if (shape != mask()) {
+        if (shape.isEmpty()) {
+            clearMask();
+        } else {
+            setMask(shape);
+        }
+    }
+}
+
+void LauncherWidget::keepWithinReach() {
+    chooseMonitor();
+    if (m_monitor) {
+        m_place = ToQRect(ReachablePlace(ToDesktopRect(m_monitor->geometry()), ToDesktopRect(m_place)));
+    }
+    showOnMonitor();
+}
+
+void LauncherWidget::monitorsChanged() {
+    if (!m_shown) return;
+    if (m_monitor && !QGuiApplication::screens().contains(m_monitor.data())) m_monitor = nullptr;
+    keepWithinReach();
 }
 
 void LauncherWidget::setCaption(const std::string& caption) { setWindowTitle(FromLocal(caption)); }
@@ -181,11 +319,18 @@ void LauncherWidget::setTimerEnabled(bool enabled) {
 void LauncherWidget::setPicture(std::shared_ptr<const Picture> picture) {
     auto* qtPicture = dynamic_cast<const QtPicture*>(picture.get());
     m_picture = qtPicture ? qtPicture->image() : QImage();
-    update();
+    m_face->update();
 }
 
 void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
-    if (auto* qtRegion = dynamic_cast<const QtRegion*>(region.get())) setMask(qtRegion->region());
+    auto* qtRegion = dynamic_cast<const QtRegion*>(region.get());
+    if (!qtRegion) return;
+    m_shape = qtRegion->region();
+    if (m_shown) {
+        showOnMonitor();
+    } else {
+        setMask(m_shape);
+    }
 }
 
 void LauncherWidget::showWindow() {
@@ -193,8 +338,11 @@ void LauncherWidget::showWindow() {
         winId();  // the native window, with its final flags, exists from here on
         StandAsDock(*this);
         KeepOffTaskbar(*this);
+        m_shown = true;
+        // A place on no monitor (one unplugged since it was stored) comes up on the primary one.
+        m_monitor = nullptr;
+        keepWithinReach();
     }
-    m_shown = true;
     show();
 }
 
@@ -209,10 +357,10 @@ void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
 
 void LauncherWidget::takeHotspotPointer(int index) { hotspot(index)->setCursor(hotspot(1)->cursor()); }
 
-void LauncherWidget::showMovePointer() { setCursor(Qt::SizeAllCursor); }
+void LauncherWidget::showMovePointer() { m_face->setCursor(Qt::SizeAllCursor); }
 
 void LauncherWidget::showArrowPointer() {
-    if (cursor().shape() != Qt::ArrowCursor) setCursor(Qt::ArrowCursor);
+    if (m_face->cursor().shape() != Qt::ArrowCursor) m_face->setCursor(Qt::ArrowCursor);
 }
 
 void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
@@ -232,7 +380,8 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
     const QString note = FromLocal(text);
     m_notice->setText(note);
     m_notice->setWindowTitle(note);
-    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    QScreen* const on = m_monitor ? m_monitor.data() : screen();
+    const QRect screenArea = on ? on->availableGeometry() : QRect(0, 0, 1024, 768);
     const int frame = 2 * (m_notice->margin() + m_notice->frameWidth());
     const int width = std::min(m_notice->fontMetrics().horizontalAdvance(note) + frame + 1,
                                std::max(200, screenArea.width() / 3));
@@ -240,23 +389,6 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
     m_notice->move(NoticePlace(frameGeometry(), m_notice->size(), screenArea));
     m_notice->show();
     m_noticeTimer.start(milliseconds);
-}
-
-void LauncherWidget::mousePressEvent(QMouseEvent* event) {
-    if (m_logic) m_logic->MouseDown(ButtonCode(event->button()), float(event->position().x()), float(event->position().y()));
-}
-
-void LauncherWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (m_logic) m_logic->MouseMove(ButtonCode(event->buttons()), float(event->position().x()), float(event->position().y()));
-}
-
-void LauncherWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_logic) m_logic->MouseUp(ButtonCode(event->button()));
-}
-
-void LauncherWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
 }
 
 }  // namespace quorvanta

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -12,12 +14,20 @@ namespace quorvanta {
 
 // The skin window on screen: a borderless shaped window that draws the skin's picture and
 // carries 64 transparent hotspot areas. It draws and forwards; LauncherWindow decides.
+//
+// The window is drawn on one monitor. Its native window is the part of it that lies on that
+// monitor, and the face inside it, which draws and takes the mouse, is placed so that the
+// picture stands where the logic put it: the rest, in another monitor or off the desktop, is
+// not there at all. So no window manager has a window beyond the screen to pull back, a window
+// hidden at an edge shared with another monitor shows only its lip, and the native window
+// never straddles monitors of different scale factors.
 class LauncherWidget : public QWidget, public LauncherView {
 public:
     LauncherWidget();
 
     TwipRect windowGeometry() const override;
     void setWindowGeometry(const TwipRect& rect) override;
+    ScreenMetrics screenMetrics(const TwipRect& keep) override;
     void setCaption(const std::string& caption) override;
     void SetOnTop() override;
     void SetNotOnTop() override;
@@ -36,25 +46,37 @@ public:
     void attach(LauncherWindow& logic);
 
     QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
+    // What draws the skin and takes the mouse: the whole window, wherever its native part is.
+    QWidget* face() const { return m_face; }
+    // The monitor the window stands on once shown.
+    QScreen* monitor() const { return m_monitor; }
     bool timerEnabled() const { return m_timer.isActive(); }
     bool onTop() const;
     // The note of the last failed launch; nullptr before the first.
     QLabel* notice() const { return m_notice; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     void setOnTop(bool onTop);
+    // Takes the monitor that the window stands on by the rules of screenMetrics.
+    void chooseMonitor();
+    // Makes the native window the part of the window that lies on its monitor.
+    void showOnMonitor();
+    // Chooses the monitor, and moves the window onto it when it would show nothing there.
+    void keepWithinReach();
+    // A monitor came, went or changed: the window stays where it can be reached.
+    void monitorsChanged();
+    void watchMonitor(QScreen* screen);
 
     LauncherWindow* m_logic = nullptr;
+    QWidget* m_face = nullptr;
+    QImage m_picture;
+    QRegion m_shape;  // of the whole window, empty until the skin gives one
     // Where the logic put the window, in pixels. What it reads back: Qt's own idea of the place
     // follows the server's replies, which come in later.
     QRect m_place;
-    QImage m_picture;
+    QRect m_native;   // the part of it on its monitor, where the native window was last put
+    QRect m_keep;     // the part that keeps it on its monitor, from its top-left corner
+    QPointer<QScreen> m_monitor;
     QTimer m_timer;
     std::array<QWidget*, 64> m_hotspots{};
     bool m_shown = false;

@@ -38,6 +38,23 @@ POSITIONS = [  # (edge, axis, shown, hidden, approach)
 ]
 
 
+def on_screen(place):
+    """The launcher's native window for a place: the part of the window on the screen, or a
+    pixel at its edge when none is (the rest of a launcher is not there at all)."""
+    x, y = place
+    left, top, right, bottom = max(x, 0), max(y, 0), min(x + WIN_W, SCREEN_W), min(y + WIN_H, SCREEN_H)
+    if right <= left or bottom <= top:
+        return min(left, SCREEN_W - 1), min(top, SCREEN_H - 1), 1, 1
+    return left, top, right - left, bottom - top
+
+
+def place_of(geometry):
+    """Where a launcher stands whose native window has this geometry: cut at the left or top edge
+    of the screen, it reaches beyond it."""
+    x, y, width, height = geometry["x"], geometry["y"], geometry["width"], geometry["height"]
+    return x - (WIN_W - width) if x == 0 else x, y - (WIN_H - height) if y == 0 else y
+
+
 def within_tolerance(shown, hidden):
     """A point off the shown window, less than the tolerance away, on the side facing the screen."""
     (left, top), (hidden_left, hidden_top) = shown, hidden
@@ -93,17 +110,20 @@ class LauncherMotionTest(ProgramCase):
     def wait_notice(self, text):
         return wait_for(lambda: [w for w, name in self.notices().items() if name == text], f"the note {text!r}")[0]
 
+    def native(self, window):
+        return tuple(self.x.geometry(window).values())
+
     def wait_at(self, window, place, what=""):
-        place, seen = tuple(place), []
+        """Waits for the launcher to stand at place: its native window the part of it on screen."""
+        want, seen = on_screen(place), []
 
         def there():
-            geometry = self.x.geometry(window)
-            seen[:] = [(geometry["x"], geometry["y"])]
-            return seen[0] == place
+            seen[:] = [self.native(window)]
+            return seen[0] == want
         try:
-            wait_for(there, f"{what} window at {place}".strip())
+            wait_for(there, f"{what} window at {tuple(place)}".strip())
         except AssertionError as failure:
-            raise AssertionError(f"{failure}; it stands at {seen[0]}") from None
+            raise AssertionError(f"{failure}: a native window of {want}; it is {seen[0]}") from None
 
     def click(self, x, y):
         self.x.window_under(x, y)
@@ -124,8 +144,6 @@ class LauncherMotionTest(ProgramCase):
         for window, (edge, axis, shown, hidden, approach) in zip(windows, POSITIONS):
             what = f"edge {edge} axis {axis}:"
             self.wait_at(window, hidden, what + " the hidden")
-            geometry = self.x.geometry(window)
-            self.assertEqual((geometry["width"], geometry["height"]), (WIN_W, WIN_H), what)
         for window, (edge, axis, shown, hidden, approach) in zip(windows, POSITIONS):
             what = f"edge {edge} axis {axis}:"
             self.x.window_under(*approach)
@@ -162,11 +180,11 @@ class LauncherMotionTest(ProgramCase):
         then moves the pointer through points; the button stays down. (The press stops the edge
         watch: a tick handled before it would see the pointer far from a docked window.)"""
         self.x.window_under(*start)
-        before = self.x.geometry(window)
+        before = place_of(self.x.geometry(window))
         self.x.run("xdotool", "mousedown", "1")
         self.addCleanup(self.x.run, "xdotool", "mouseup", "1")  # for the next test, should this one fail
         self.x.run("xdotool", "mousemove", str(start[0] + nudge[0]), str(start[1] + nudge[1]))
-        self.wait_at(window, (before["x"] + nudge[0], before["y"] + nudge[1]), "the nudged")
+        self.wait_at(window, (before[0] + nudge[0], before[1] + nudge[1]), "the nudged")
         for x, y in points:
             self.x.run("xdotool", "mousemove", str(x), str(y))
 
@@ -215,8 +233,7 @@ class LauncherMotionTest(ProgramCase):
             self.x.run("xdotool", "mouseup", "1")
             wait_for(lambda: f"skin_x={place[0]}\r\nskin_y={place[1]}\r\n" in self.stored(),
                      "the position in the settings file")
-            stays(lambda: (lambda g: (g["x"], g["y"]) == place)(self.x.geometry(window)),
-                  "the window where it was put", seconds=0.5)
+            stays(lambda: self.native(window) == on_screen(place), "the window where it was put", seconds=0.5)
             self.drag(window, (place[0] + gx, place[1] + gy), (5, 0), (300 + gx, 200 + gy))
             self.wait_at(window, (300, 200), "the dragged back")
             self.x.run("xdotool", "mouseup", "1")

@@ -10,7 +10,8 @@ import tempfile
 import time
 
 from Xlib import X, Xatom, display as xdisplay, error
-from Xlib.ext import shape
+from Xlib.ext import randr, shape
+from Xlib.protocol import rq
 
 TIMEOUT = 15.0
 
@@ -233,6 +234,43 @@ class XSession:
         self.run("xdotool", "windowactivate", "--sync", str(box), "key", "--clearmodifiers", "Return")
         wait_for(lambda: box not in self.visible_windows("^" + re.escape(title) + "$"), "the message box to close")
         return box
+
+
+class _SetMonitor(rq.Request):
+    # RandR 1.5 SetMonitor, spelt out: python-xlib's own cannot pack its monitor record.
+    _request = rq.Struct(
+        rq.Card8("opcode"), rq.Opcode(43), rq.RequestLength(), rq.Window("window"),
+        rq.Card32("name"), rq.Bool("primary"), rq.Bool("automatic"), rq.LengthOf("outputs", 2),
+        rq.Int16("x"), rq.Int16("y"), rq.Card16("width"), rq.Card16("height"),
+        rq.Card32("width_in_millimeters"), rq.Card32("height_in_millimeters"), rq.List("outputs", rq.Card32Obj))
+
+
+def set_monitor(session, name, x, y, width, height, primary=False, output=None):
+    """Adds or changes a monitor of the session's screen, as xrandr --setmonitor does; with output
+    (an output's name) the monitor takes the place of that output's own."""
+    d = session.x
+    root = d.screen().root
+    outputs = []
+    if output:
+        resources = root.xrandr_get_screen_resources()
+        outputs = [o for o in resources.outputs
+                   if d.xrandr_get_output_info(o, resources.config_timestamp).name == output]
+    _SetMonitor(display=d.display, opcode=d.display.get_extension_major(randr.extname), window=root,
+                name=d.intern_atom(name), primary=primary, automatic=False, x=x, y=y, width=width, height=height,
+                width_in_millimeters=width * 254 // 960, height_in_millimeters=height * 254 // 960, outputs=outputs)
+    d.sync()
+
+
+def delete_monitor(session, name):
+    session.x.screen().root.xrandr_delete_monitor(session.x.intern_atom(name))
+    session.x.sync()
+
+
+def monitors(session):
+    """The monitors as (name, x, y, width, height)."""
+    d = session.x
+    return sorted((d.get_atom_name(m.name), m.x, m.y, m.width_in_pixels, m.height_in_pixels)
+                  for m in d.screen().root.xrandr_get_monitors().monitors)
 
 
 def stays(condition, what, seconds=1.0):

@@ -53,8 +53,12 @@ FakePlatform::~FakePlatform() {
 }
 
 ScreenMetrics FakePlatform::screenMetrics() const {
-    return {static_cast<float>(screenWidthPixels) * twipsPerPixelX,
-            static_cast<float>(screenHeightPixels) * twipsPerPixelY, twipsPerPixelX, twipsPerPixelY};
+    return {.left = 0,
+            .top = 0,
+            .width = static_cast<float>(screenWidthPixels) * twipsPerPixelX,
+            .height = static_cast<float>(screenHeightPixels) * twipsPerPixelY,
+            .twipsPerPixelX = twipsPerPixelX,
+            .twipsPerPixelY = twipsPerPixelY};
 }
 
 PixelPoint FakePlatform::cursorPos() const {

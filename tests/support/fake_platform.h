@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "monitors.h"
 #include "platform.h"
 
 namespace quorvanta::testing {
@@ -34,6 +36,7 @@ public:
 };
 
 // Records what the logic does to a window; Base is PlatformWindow or an interface derived from it.
+// Its monitors are in pixels of 15 twips; it chooses among them when asked, as the Qt window does.
 template <class Base>
 class FakeWindowOf : public Base {
 public:
@@ -41,6 +44,22 @@ public:
     void setWindowGeometry(const TwipRect& r) override {
         rect = r;
         moves.push_back(r);
+    }
+    ScreenMetrics screenMetrics(const TwipRect& part) override {
+        keep = part;
+        chooseMonitor();
+        const DesktopRect& m = monitors.at(static_cast<std::size_t>(monitor));
+        return {float(m.left) * 15, float(m.top) * 15, float(m.width) * 15, float(m.height) * 15, 15, 15};
+    }
+    void chooseMonitor() {
+        auto pixels = [](const TwipRect& r) {
+            auto at = [](float twips) { return static_cast<int>(std::lround(twips / 15)); };
+            return DesktopRect{at(r.left), at(r.top), at(r.width), at(r.height)};
+        };
+        const DesktopRect window = pixels(rect);
+        const DesktopRect part =
+            keep ? pixels({rect.left + keep->left, rect.top + keep->top, keep->width, keep->height}) : window;
+        monitor = ChooseMonitor(monitors, primary, monitor, window, part);
     }
     void setCaption(const std::string& text) override { caption = text; }
     void SetOnTop() override { onTopCalls.push_back(true); }
@@ -58,6 +77,10 @@ public:
 
     TwipRect rect;
     std::vector<TwipRect> moves;
+    std::vector<DesktopRect> monitors{{0, 0, 1024, 768}};
+    int primary = 0;
+    int monitor = -1;  // the one the window stands on
+    std::optional<TwipRect> keep;  // as the logic last gave it
     std::string caption;
     std::vector<bool> onTopCalls;
     bool timerEnabled = true;  // a new window's timer runs
