@@ -36,6 +36,18 @@ private:
     std::string m_section;
 };
 
+// The instance step of the start chain: the last instance puts the counter back to 1, any
+// other hands it on and starts the next process.
+void TakeChainStep(PlatformServices& platform, std::int16_t total, std::int16_t current) {
+    const std::string path = SettingsFilePath(platform);
+    if (total == current) {
+        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+    } else {
+        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, std::to_string(current + 1),
+                                           path);
+        platform.startProgram(platform.layout().launcherProgram);
+    }
+}
 
 }  // namespace
 
@@ -109,6 +121,16 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     std::optional<std::int16_t> current = options.whole(kKeyCurrentInstance);
     if (!current) return fail(kKeyCurrentInstance);
     settings.SkinDock = InstanceSectionName(*current);
+
+    // One copy of each instance. The counter rests at 1, so instance 1 is the user's own start:
+    // the copy that runs it is called out and this start ends. A later instance is a step of the
+    // chain, which goes on for the instances after it.
+    if (!platform.claimInstance(*current, *current == 1)) {
+        if (*current != 1) TakeChainStep(platform, settings.launcher_total_skins, *current);
+        window.closeWindow();
+        platform.endProgram();
+        return false;
+    }
     const SettingsReader instance(platform, settings.SkinDock);
 
     settings.skin_path = instance.text(kKeySkinPath);
@@ -184,15 +206,8 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     rect.top = static_cast<float>(settings.skin_y) * screen.twipsPerPixelY;
     window.setWindowGeometry(rect);
 
-    // The instance step of the start chain.
     settings.lblCurrentInstance = *current;
-    const std::string path = SettingsFilePath(platform);
-    if (settings.launcher_total_skins == *current) {
-        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
-    } else {
-        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, std::to_string(*current + 1), path);
-        platform.startProgram(platform.layout().launcherProgram);
-    }
+    TakeChainStep(platform, settings.launcher_total_skins, *current);
     return true;
 }
 

@@ -79,7 +79,8 @@ enum class SettingsFailure { endProgram, report };
 
 // Reads the shared options and this instance's section into settings and texts, applies the
 // window-level settings (timer, topmost state, position) and takes this instance's step of the
-// start chain. Returns false on a read failure, naming the key in failedKey when given.
+// start chain. Returns false on a read failure, naming the key in failedKey when given, and
+// also, naming none, when another process already runs this instance: then this one has ended.
 bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings, PreferenceTexts& texts,
              SettingsFailure onFailure = SettingsFailure::endProgram, std::string* failedKey = nullptr);
 

@@ -222,6 +222,13 @@ public:
     // Starts a program as a detached process; false when it could not be started.
     virtual bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) = 0;
 
+    // One running copy of each instance of the program in its folder, per user. Claims instance
+    // number for this process; false when another process runs it, which is then told of this
+    // start when call is set. A process that ended, even by a crash, holds no claim.
+    virtual bool claimInstance(int number, bool call) = 0;
+    // What this process does when a later start calls an instance it claimed.
+    virtual void whenCalled(std::function<void()> handler) = 0;
+
     // Ends the program at once: no further events run, its windows close. The logic returns
     // straight after calling it.
     virtual void endProgram() = 0;

@@ -8,7 +8,11 @@ namespace quorvanta {
 
 LauncherProgram::LauncherProgram(PlatformServices& platform, LauncherViewFactory& views,
                                  PreferencesView& preferencesView)
-    : m_platform(platform), m_views(views), m_preferences(platform, preferencesView, *this) {}
+    : m_platform(platform), m_views(views), m_preferences(platform, preferencesView, *this) {
+    m_platform.whenCalled([this] {
+        if (m_window) m_window->WhenCalled();
+    });
+}
 
 void LauncherProgram::createWindow(std::unique_ptr<LauncherView>& view,
                                    std::unique_ptr<LauncherWindow>& window) {

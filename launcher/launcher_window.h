@@ -20,6 +20,7 @@ struct LauncherWindowState {
     std::int16_t drag_offset_x = 0;
     std::int16_t drag_offset_y = 0;
     bool slide_in_forced = false;
+    bool held_out = false;  // shown because the program was started again, until the pointer comes
     std::string mainfrmLeft = "0";
     std::string mainfrmTop = "0";
 };
@@ -108,6 +109,8 @@ public:
 
     // Events of the window's face and of its hotspots (buttons as in window_motion.h).
     void TimerTick() { m_motion.TimerTick(); }
+    // The user started the program again while this instance runs.
+    void WhenCalled() { m_motion.ShowWhenCalled(); }
     void MouseDown(int button, float x, float y) { m_motion.MouseDown(button, x, y); }
     void MouseMove(int buttons, float x, float y) { m_motion.MouseMove(buttons, x, y); }
     void MouseUp(int button);

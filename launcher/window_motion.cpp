@@ -159,9 +159,14 @@ void WindowMotion::SlideIn() {
         const double tout = m_settings.skin_tolerence_out;
         const bool away = Less(cx + tout, g.L) || Less(double(g.L) + g.W, cx - tout) || Less(cy + tout, g.T) ||
                           Less(double(g.T) + g.H, cy - tout);
-        if (!away) return;
+        if (!away) {
+            m_state.held_out = false;  // the pointer came: from now on it hides as usual
+            return;
+        }
+        if (m_state.held_out) return;
     }
     m_state.slide_in_forced = false;
+    m_state.held_out = false;
 
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
@@ -240,6 +245,13 @@ void WindowMotion::SlideOut() {
     }
 }
 
+void WindowMotion::ShowWhenCalled() {
+    if (!m_settings.skin_dock || m_state.dragging) return;
+    if (SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction) == SlideSide::none) return;
+    SlideOut();
+    m_state.held_out = true;
+}
+
 // --- dragging -------------------------------------------------------------------------------
 
 void WindowMotion::MouseDown(int button, float x, float y) {
@@ -258,6 +270,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
         m_view.SetNotOnTop();
     }
     if (buttons == 0) m_view.showArrowPointer();
+    m_state.held_out = false;  // the pointer has come to the window
     if (!m_state.dragging) return;
     if (!m_settings.skin_dock) {
         DragForm();

@@ -31,6 +31,9 @@ public:
     void SlideIn();
     // Shows the window against its edge.
     void SlideOut();
+    // The program was started again while this instance runs: a docked window slides out and
+    // stays out until the pointer has come to it, so that a start from a menu or a key brings it up.
+    void ShowWhenCalled();
 
     void MouseDown(int button, float x, float y);
     void MouseMove(int buttons, float x, float y);

@@ -213,6 +213,22 @@ TEST_F(ControlPanelTest, AWriteProtectedSettingsFileIsNotReplacedAndThatIsSaidOn
               std::filesystem::perms(0444));
 }
 
+TEST_F(ControlPanelTest, AStartWhileItRunsBringsOutTheWindowItHasNow) {
+    start();
+    ASSERT_TRUE(platform.calledHandler);
+    view().rect.left = 1018 * 15;  // hidden at the right edge
+    platform.cursor = {100, 100};
+    platform.calledHandler();
+    EXPECT_EQ(view().rect.left, (1024 - 8) * 15);
+
+    fill({{F::txtSkin1, "other.qs"}});
+    program.preferences().save();
+    ASSERT_EQ(factory.views.size(), 2u);
+    view().rect.left = 1018 * 15;
+    platform.calledHandler();
+    EXPECT_EQ(view().rect.left, (1024 - 20) * 15);
+}
+
 TEST_F(ControlPanelTest, AboutSaysWhatTheProgramIsAndQuitEndsOnlyThisProgram) {
     start();
     program.runMenuCommand("mnuabout");

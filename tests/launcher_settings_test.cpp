@@ -256,6 +256,46 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) 
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 
+TEST_F(SettingsTest, AnInstanceThatRunsAlreadyIsNotStartedAgainButTheChainGoesOn) {
+    struct Case {
+        int running;
+        const char* counter;
+        bool called;
+        const char* counterAfter;
+        bool startsNext;
+    };
+    // Three instances; the counter names the one this process takes.
+    const Case cases[] = {
+        {1, "1", true, "1", false},   // the user's start: the running first one is called, nothing else
+        {2, "2", false, "3", true},   // a step of the chain: the next one still comes
+        {3, "3", false, "1", false},  // the last step puts the counter back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running);
+        startAfresh();
+        writeSettings();
+        set(kOptionsSection, kKeyTotalSkins, "3");
+        set(kOptionsSection, kKeyCurrentInstance, c.counter);
+        platform.runningElsewhere = {c.running};
+        platform.calls.clear();
+        EXPECT_FALSE(load());
+        EXPECT_EQ(platform.calls, c.called ? std::vector<int>{c.running} : std::vector<int>{});
+        EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), c.counterAfter);
+        EXPECT_EQ(platform.launches.size(), c.startsNext ? 1u : 0u);
+        EXPECT_TRUE(platform.messages.empty());  // it ends quietly
+        EXPECT_TRUE(window.closed);
+        EXPECT_EQ(platform.endCount, 1);
+    }
+
+    // The instance this process runs is its own to load again.
+    startAfresh();
+    writeSettings();
+    platform.runningElsewhere.clear();
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(load());
+    EXPECT_EQ(platform.claimed, std::vector<int>{1});
+}
+
 TEST_F(SettingsTest, ATotalOfZeroCountsAsOneInstance) {
     writeSettings();
     set(kOptionsSection, kKeyTotalSkins, "0");

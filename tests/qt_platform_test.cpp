@@ -2,10 +2,11 @@
 // folder, .desktop entries start what they describe, "~" is the home folder, and every launch
 // says whether it started and why not); the layout follows the program folder and the user's
 // folders; documents open with the desktop's chosen handlers; dialogs belong to their owner
-// window; pictures and their shapes; and file names that are bytes rather than text. The
-// desktop's associations are the test's own: XDG folders of its own, with the system's file
-// types but none of its handlers.
+// window; pictures and their shapes; file names that are bytes rather than text; and one running
+// copy of each instance. The desktop's associations are the test's own: XDG folders of its own,
+// with the system's file types but none of its handlers.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -143,6 +144,7 @@ private:
     }
 
     QTemporaryDir m_home;  // the user's folders of every test
+    QTemporaryDir m_runtime;  // and their runtime folder
 
     // Calls act on each modal window that opens while run() runs, until run() returns.
     static void withModals(const std::function<void(QWidget*)>& act, const std::function<void()>& run) {
@@ -171,6 +173,7 @@ private slots:
         qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
         qputenv("XDG_DATA_DIRS", (m_home.path() + "/system").toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", (m_home.path() + "/none").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
         registerHandler("text-handler", "text/plain");
         registerHandler("html-handler", "text/html");
         // The handler of the addresses "quorvanta-test:...", which it writes down.
@@ -671,6 +674,41 @@ private slots:
             QCOMPARE(reports.results.size(), std::size_t(1));
         }
         qputenv("PATH", path);
+    }
+
+    void oneCopyOfEachInstanceRunsAndALaterStartCallsIt() {
+        QTemporaryDir dir, otherDir;
+        FolderPlatform first(dir.path().toStdString()), second(dir.path().toStdString());
+        int calls = 0;
+        first.whenCalled([&calls] { ++calls; });
+        QVERIFY(first.claimInstance(1, false));
+        QVERIFY(first.claimInstance(1, false));  // its own, when its window is rebuilt
+        QVERIFY(!second.claimInstance(1, false));
+        QVERIFY(!second.claimInstance(1, true));
+        QTRY_COMPARE(calls, 1);
+        QVERIFY(second.claimInstance(2, false));  // another instance of the same folder
+        FolderPlatform elsewhere(otherDir.path().toStdString());
+        QVERIFY(elsewhere.claimInstance(1, false));  // the same instance of another folder
+    }
+
+    void aCopyThatCrashedHoldsNothing() {
+        QTemporaryDir dir;
+        const pid_t child = fork();
+        if (child == 0) {
+            FolderPlatform crashed(dir.path().toStdString());
+            crashed.claimInstance(1, false);
+            _exit(0);  // no clean-up: its lock and socket stay behind
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+
+        FolderPlatform next(dir.path().toStdString()), later(dir.path().toStdString());
+        int calls = 0;
+        next.whenCalled([&calls] { ++calls; });
+        QVERIFY(next.claimInstance(1, false));
+        QVERIFY(!later.claimInstance(1, true));
+        QTRY_COMPARE(calls, 1);  // the socket left behind did not keep it from listening
     }
 };
 

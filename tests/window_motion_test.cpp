@@ -482,6 +482,35 @@ TEST_F(MonitorsTest, AFloatingWindowDraggedOntoTheOtherMonitorDocksThere) {
     EXPECT_EQ(view.leftPixels(), 1274);
 }
 
+TEST_F(MotionTest, AStartWhileItRunsBringsTheWindowOutUntilThePointerHasBeenThere) {
+    place(1018, 100, 64, 232);
+    motion.ShowWhenCalled();
+    EXPECT_EQ(view.leftPixels(), 960);
+    for (int tick = 0; tick < 3; ++tick) motion.TimerTick();  // the pointer is far away
+    EXPECT_EQ(view.leftPixels(), 960);
+    platform.cursor = {980, 150};  // it comes
+    motion.TimerTick();
+    platform.cursor = {500, 150};  // and goes
+    motion.TimerTick();
+    EXPECT_EQ(view.leftPixels(), 1018);
+
+    // Passing over it between two ticks counts as well.
+    motion.ShowWhenCalled();
+    motion.MouseMove(0, 10, 10);
+    motion.TimerTick();
+    EXPECT_EQ(view.leftPixels(), 1018);
+
+    // A click on a hotspot hides it at once; a floating or dragged window is left alone.
+    motion.ShowWhenCalled();
+    state.slide_in_forced = true;
+    motion.SlideIn();
+    EXPECT_EQ(view.leftPixels(), 1018);
+    EXPECT_FALSE(state.held_out);
+    settings.skin_dock = false;
+    motion.ShowWhenCalled();
+    EXPECT_EQ(view.leftPixels(), 1018);
+}
+
 TEST(PositionText, WritesAFractionOnlyWhenThereIsOne) {
     EXPECT_EQ(PositionText(634), "634");
     EXPECT_EQ(PositionText(-5), "-5");

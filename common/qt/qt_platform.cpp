@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIcon>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -579,6 +583,12 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+struct QtPlatform::Claim {
+    explicit Claim(const QString& path) : lock(path + ".lock") {}
+    QLockFile lock;
+    QLocalServer server;
+};
+
 QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers(std::make_unique<QObject>()) {
     if (qApp && !g_inputWatch) {
         g_inputWatch = new InputWatch(qApp);
@@ -795,6 +805,52 @@ bool QtPlatform::openInTextEditor(const std::string& path) {
 bool QtPlatform::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
     return SpawnDetached(path, arguments, layout().baseFolder);
 }
+
+QString QtPlatform::claimPath(int number) const {
+    const QString folder = FromLocal(programFolder());
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QByteArray name = (canonical.isEmpty() ? folder : canonical).toUtf8();
+    const QByteArray key = QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
+    // The runtime folder is the user's own; without one, the user's number keeps users apart.
+    QString place = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString file = "quorvanta-" + QString::fromLatin1(key) + "-" + QString::number(number);
+    if (place.isEmpty()) {
+        place = QDir::tempPath();
+        file += "-" + QString::number(::getuid());
+    }
+    return place + "/" + file;
+}
+
+bool QtPlatform::claimInstance(int number, bool call) {
+    if (m_claims.count(number)) return true;
+    const QString path = claimPath(number);
+    auto claim = std::make_unique<Claim>(path);
+    claim->lock.setStaleLockTime(0);  // only a lock whose process is gone is stale, however old
+    if (!claim->lock.tryLock(0)) {
+        // A lock that cannot even be tried says nothing of another copy: rather run than not.
+        if (claim->lock.error() != QLockFile::LockFailedError) return true;
+        if (call) {
+            // Being called is all the message: the running copy knows what to do.
+            QLocalSocket socket;
+            socket.connectToServer(path + ".socket");
+            if (socket.waitForConnected(2000)) socket.disconnectFromServer();
+        }
+        return false;
+    }
+    // The lock is ours, so a socket left there is a crashed copy's.
+    QLocalServer::removeServer(path + ".socket");
+    QLocalServer& server = claim->server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) socket->deleteLater();
+        if (m_called) m_called();
+    });
+    server.listen(path + ".socket");
+    m_claims[number] = std::move(claim);
+    return true;
+}
+
+void QtPlatform::whenCalled(std::function<void()> handler) { m_called = std::move(handler); }
 
 void QtPlatform::endProgram() {
     m_ended = true;

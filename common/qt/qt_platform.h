@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,6 +85,8 @@ public:
     bool openDocument(const std::string& path) override;
     bool openInTextEditor(const std::string& path) override;
     bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
+    bool claimInstance(int number, bool call) override;
+    void whenCalled(std::function<void()> handler) override;
     void endProgram() override;
 
     // True once endProgram ran; the program's main returns instead of entering its event loop.
@@ -94,12 +99,18 @@ public:
 
 private:
     QWidget* dialogOwner() const;
+    struct Claim;
+    // Where the claim of an instance lives: the user's runtime folder, a name made of the program
+    // folder and the instance number, without an extension.
+    QString claimPath(int number) const;
 
     std::string m_title;
     QPointer<QWidget> m_owner;
     bool m_ended = false;
     mutable std::optional<ProgramLayout> m_layout;
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running
+    std::map<int, std::unique_ptr<Claim>> m_claims;
+    std::function<void()> m_called;
 };
 
 // The program's icon on all its windows, and the desktop entry (without ".desktop") that

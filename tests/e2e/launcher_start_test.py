@@ -1,9 +1,11 @@
-"""The installed launcher on a real X server: first start, the start chain and the failure paths."""
+"""The installed launcher on a real X server: first start, the start chain, one copy of each
+instance, and the failure paths."""
 import os
+import signal
 import unittest
 
 from program_case import ProgramCase, instance_section, settings_text
-from x11_session import wait_for, write_bitmap, write_bitmap_565
+from x11_session import stays, wait_for, write_bitmap, write_bitmap_565
 
 SKIN_CAPTION = r"^Quorvanta 2\.0 \(sample\.qs\)$"
 DEFAULT_SETTINGS = settings_text(instance_section(1))
@@ -70,6 +72,41 @@ class LauncherStartTest(ProgramCase):
         self.assertEqual(positions, [100, 300, 500])
         self.assertEqual(len({self.x.pid(w) for w in windows}), 3)
         self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+
+    def test_a_second_start_calls_out_the_running_launcher_and_ends_quietly(self):
+        self.write_settings(instance_section(1))
+        self.x.window_under(100, 100)
+        first = self.start()
+        window = self.x.wait_window(SKIN_CAPTION)[0]
+        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden at the right edge")
+        second = self.start()
+        self.assertEqual(second.wait(10), 0)
+        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out")
+        stays(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out while the pointer has not come")
+        self.assertEqual(self.x.visible_windows(SKIN_CAPTION), [window])
+        self.x.window_under(1280 - 30, 300)  # it comes and goes: the launcher hides as usual
+        self.x.window_under(100, 100)
+        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden again")
+        self.assertIsNone(first.poll())
+
+    def test_a_start_while_the_chain_runs_starts_nothing_and_one_killed_blocks_nothing(self):
+        self.write_settings(*(instance_section(n, dock=0, x=x, y=100) for n, x in ((1, 100), (2, 300), (3, 500))))
+        self.start()
+        windows = self.x.wait_window(SKIN_CAPTION, count=3)
+        pids = {self.x.pid(w) for w in windows}
+        self.assertEqual(self.start().wait(10), 0)
+        stays(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "three launchers, no more")
+        self.assertEqual({self.x.pid(w) for w in self.x.visible_windows(SKIN_CAPTION)}, pids)
+        self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+
+        # The first one killed: a start brings it back, and only it.
+        first = next(w for w in windows if self.x.geometry(w)["x"] == 100)
+        os.kill(self.x.pid(first), signal.SIGKILL)
+        wait_for(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 2, "the killed launcher gone")
+        self.start()
+        wait_for(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "the first launcher back")
+        stays(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "three launchers, no more")
+        wait_for(lambda: "launcher_current_instance=1\r\n" in self.read_ini(), "the counter back at 1")
 
     def test_a_skin_whose_picture_is_missing_is_named_and_the_program_ends(self):
         self.write_settings(instance_section(1, skin="broken.qs"))

@@ -92,8 +92,12 @@ class XSession:
 
     # --- windows -----------------------------------------------------------------------------
     def visible_windows(self, name_regex):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", name_regex)
-        return [int(w) for w in out.split()]
+        # A window that goes while xdotool looks at it ends the search with an X error: look again.
+        while True:
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], env=self.env,
+                                    capture_output=True, text=True)
+            if "X Error" not in result.stderr:
+                return [int(w) for w in result.stdout.split()]
 
     def wait_window(self, name_regex, count=1):
         return wait_for(lambda: (lambda ws: ws if len(ws) >= count else None)(self.visible_windows(name_regex)),

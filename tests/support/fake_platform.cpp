@@ -114,6 +114,15 @@ void FakePlatform::launch(const Launch& what, const LaunchDone& done) {
     done(result);
 }
 
+bool FakePlatform::claimInstance(int number, bool call) {
+    if (std::find(runningElsewhere.begin(), runningElsewhere.end(), number) != runningElsewhere.end()) {
+        if (call) calls.push_back(number);
+        return false;
+    }
+    if (std::find(claimed.begin(), claimed.end(), number) == claimed.end()) claimed.push_back(number);
+    return true;
+}
+
 bool FakePlatform::openDocument(const std::string& documentPath) {
     launched({Launch::Kind::document, documentPath});
     return documentOpens;

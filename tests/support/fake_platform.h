@@ -141,6 +141,8 @@ public:
         launched({Launch::Kind::program, path, arguments});
         return launchesSucceed;
     }
+    bool claimInstance(int number, bool call) override;
+    void whenCalled(std::function<void()> handler) override { calledHandler = std::move(handler); }
     void endProgram() override { ++endCount; }
 
     // Lays the temporary folder out as an installed tree: the programs in bin/, the skins in
@@ -182,6 +184,10 @@ public:
     std::deque<LaunchResult> launchResults;
     bool holdLaunches = false;
     std::vector<LaunchDone> heldLaunches;
+    std::vector<int> runningElsewhere;  // instances another process has claimed
+    std::vector<int> claimed;           // by this one
+    std::vector<int> calls;             // instances this one called
+    std::function<void()> calledHandler;
     int endCount = 0;
     bool documentOpens = true;
     bool launchesSucceed = true;  // what openInTextEditor and startProgram answer
