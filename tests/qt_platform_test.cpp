@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdint>
@@ -689,6 +691,25 @@ private slots:
         QVERIFY(second.claimInstance(2, false));  // another instance of the same folder
         FolderPlatform elsewhere(otherDir.path().toStdString());
         QVERIFY(elsewhere.claimInstance(1, false));  // the same instance of another folder
+    }
+
+    void aPointerThatLeftTheWindowsAndStoppedForXIsUnseen() {
+        QWindow window;
+        window.show();
+        PointerWatch watch;
+        qApp->installEventFilter(&watch);
+        QCursor::setPos(100, 100);
+        QVERIFY(!watch.unseen(QCursor::pos()));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&window, &leave);
+        QVERIFY(watch.unseen(QCursor::pos()));  // X still says where it left
+        QCursor::setPos(150, 100);
+        QVERIFY(!watch.unseen(QCursor::pos()));  // over another X window: X sees it again
+        QCoreApplication::sendEvent(&window, &leave);
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(151, 101));
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(!watch.unseen(QCursor::pos()));  // back on one of ours
+        qApp->removeEventFilter(&watch);
     }
 
     void aCopyThatCrashedHoldsNothing() {

@@ -343,6 +343,36 @@ xcb_connection_t* X11Connection() {
 
 }  // namespace
 
+bool PointerWatch::eventFilter(QObject* object, QEvent* event) {
+    if (object->isWindowType()) {
+        if (event->type() == QEvent::Leave) {
+            m_left = true;
+            m_where = QCursor::pos();
+        } else if (event->type() == QEvent::Enter) {
+            m_left = false;
+        }
+    }
+    return false;
+}
+
+bool PointerWatch::unseen(const QPoint& pos) const { return m_left && pos == m_where; }
+
+bool RunsOnXWayland() {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return false;
+    const char name[] = "XWAYLAND";
+    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, uint16_t(strlen(name)), name);
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+    const bool present = reply && reply->present;
+    free(reply);
+    if (present) return true;
+    // Older XWayland servers lack the extension but name their outputs after themselves.
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name().startsWith("XWAYLAND")) return true;
+    }
+    return false;
+}
+
 void KeepOffTaskbar(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
@@ -583,6 +613,9 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+// Where the pointer is said to be when X cannot see it: beyond every window a launcher can have.
+constexpr int kUnseenPointer = -32768;
+
 struct QtPlatform::Claim {
     explicit Claim(const QString& path) : lock(path + ".lock") {}
     QLockFile lock;
@@ -593,6 +626,10 @@ QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers
     if (qApp && !g_inputWatch) {
         g_inputWatch = new InputWatch(qApp);
         qApp->installEventFilter(g_inputWatch);
+    }
+    if (qApp && RunsOnXWayland()) {
+        m_pointer = std::make_unique<PointerWatch>();
+        qApp->installEventFilter(m_pointer.get());
     }
 }
 
@@ -652,6 +689,7 @@ ScreenMetrics QtPlatform::screenMetrics() const {
 
 PixelPoint QtPlatform::cursorPos() const {
     const QPoint pos = QCursor::pos();
+    if (m_pointer && m_pointer->unseen(pos)) return {kUnseenPointer, kUnseenPointer};
     return {pos.x(), pos.y()};
 }
 

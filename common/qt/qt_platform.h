@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -54,6 +55,24 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths =
 // Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
 // client cannot place its own window. A platform the user chose is left alone.
 void ChooseDisplayPlatform();
+
+// Under XWayland the pointer position X clients read stops where the pointer last was over an
+// X window while it is over a native Wayland window, so a launcher would never see it go. It
+// does see it leave: a pointer that left the program's windows and has not moved for X since is
+// somewhere X cannot see. Watches the events of every window once installed on the application.
+class PointerWatch : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    // pos: the position X reports now.
+    bool unseen(const QPoint& pos) const;
+
+private:
+    bool m_left = false;
+    QPoint m_where;
+};
+
+// True on XWayland.
+bool RunsOnXWayland();
 
 // The platform services on Qt: X11 through Qt's xcb platform, or offscreen in tests.
 class QtPlatform : public PlatformServices {
@@ -111,6 +130,7 @@ private:
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running
     std::map<int, std::unique_ptr<Claim>> m_claims;
     std::function<void()> m_called;
+    std::unique_ptr<PointerWatch> m_pointer;
 };
 
 // The program's icon on all its windows, and the desktop entry (without ".desktop") that
