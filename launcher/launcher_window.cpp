@@ -90,8 +90,11 @@ std::optional<std::string> LauncherWindow::reloadSkin(const LauncherWindow& prev
     rect.left = place.left;
     rect.top = place.top;
     m_view.setWindowGeometry(rect);
-    if (showSkin()) return std::nullopt;
-    return m_failure;
+    if (!showSkin()) return m_failure;
+    // A docked window may stand hidden at an edge shared with another monitor, its middle on
+    // that one: it comes up whole on its own, where the edge watch takes it on.
+    if (m_settings.skin_dock) m_motion.MoveOntoScreenOf(previous.m_motion);
+    return std::nullopt;
 }
 
 bool LauncherWindow::showSkin() {

@@ -1,5 +1,6 @@
 #include "window_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -243,6 +244,11 @@ void WindowMotion::SlideOut() {
         case SlideSide::left: moveTo(g, 0, g.T); break;
         case SlideSide::none: break;
     }
+}
+
+void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {
+    const Geometry g = geometryOn(other.screen());
+    moveTo(g, std::max(0.0f, std::min(g.L, g.Ws - g.W)), std::max(0.0f, std::min(g.T, g.Hs - g.H)));
 }
 
 void WindowMotion::ShowWhenCalled() {

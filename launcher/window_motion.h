@@ -31,6 +31,8 @@ public:
     void SlideIn();
     // Shows the window against its edge.
     void SlideOut();
+    // Moves the window the shortest way to stand wholly on the monitor that other's window stands on.
+    void MoveOntoScreenOf(const WindowMotion& other);
     // The program was started again while this instance runs: a docked window slides out and
     // stays out until the pointer has come to it, so that a start from a menu or a key brings it up.
     void ShowWhenCalled();

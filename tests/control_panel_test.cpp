@@ -51,6 +51,7 @@ public:
     };
     std::unique_ptr<LauncherView> createLauncherView() override {
         auto view = std::make_unique<RecordedView>(fates.emplace_back());
+        if (!monitors.empty()) view->monitors = monitors;
         views.push_back(view.get());
         return view;
     }
@@ -63,6 +64,7 @@ public:
     std::vector<FakeLauncherView*> views;
     std::deque<Fate> fates;  // a deque keeps each fate in place as more are added
     int attached = 0;
+    std::vector<DesktopRect> monitors;  // of every new view, when given
 
 private:
     class RecordedView : public FakeLauncherView {
@@ -527,6 +529,22 @@ TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWha
             EXPECT_FALSE(view().closed);
         }
     }
+}
+
+TEST_F(ControlPanelTest, ReloadSkinKeepsADockedWindowHiddenAtASharedEdgeOnItsOwnMonitor) {
+    factory.monitors = {{0, 0, 640, 800}, {640, 0, 640, 600}};
+    platform.writeFile("skins/sample.qs",
+                       "[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=20\nbmp_height=10\n");
+    start();
+    view().rect.left = 400 * 15;
+    platform.cursor = {100, 100};
+    program.window().TimerTick();
+    ASSERT_EQ(view().leftPixels(), 634);  // hidden into the left monitor's right edge, its middle beyond
+    program.runMenuCommand("mnureload");
+    ASSERT_EQ(factory.views.size(), 2u);
+    EXPECT_EQ(view().leftPixels(), 620);  // whole on the left monitor
+    program.window().TimerTick();
+    EXPECT_EQ(view().leftPixels(), 634);
 }
 
 TEST_F(ControlPanelTest, ReloadSkinReadsTheSkinAgainInPlaceOrKeepsTheWindowItCannotReplace) {
