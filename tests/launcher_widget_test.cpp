@@ -259,7 +259,8 @@ private slots:
     void aNoticeStandsBesideTheShownPartOfTheWindowAndClosesByItself() {
         LauncherWidget view;
         const QRect screen = view.screen()->availableGeometry();
-        view.setGeometry(screen.right() + 1 - 6, screen.top() + 100, 40, 30);  // docked right, its lip showing
+        const int lip = screen.right() + 1 - 6;  // docked right, its lip showing
+        view.setWindowGeometry({float(lip) * 15, float(screen.top() + 100) * 15, 40 * 15, 30 * 15});
         view.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QString text = "Quorvanta can't open <b>x</b>&amp;: it does not exist.";
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(note->text(), text);
         QCOMPARE(note->textFormat(), Qt::PlainText);
         QVERIFY(screen.contains(note->geometry()));
-        QCOMPARE(note->geometry().right() + 1 + 4, view.x());  // left of the lip
+        QCOMPARE(note->geometry().right() + 1 + 4, lip);  // left of the lip
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
         QVERIFY(QApplication::activeWindow() != note);  // it does not take the keyboard
         QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);

@@ -386,7 +386,7 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
     const int width = std::min(m_notice->fontMetrics().horizontalAdvance(note) + frame + 1,
                                std::max(200, screenArea.width() / 3));
     m_notice->resize(width, m_notice->heightForWidth(width));
-    m_notice->move(NoticePlace(frameGeometry(), m_notice->size(), screenArea));
+    m_notice->move(NoticePlace(m_place, m_notice->size(), screenArea));
     m_notice->show();
     m_noticeTimer.start(milliseconds);
 }
