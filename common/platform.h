@@ -90,6 +90,13 @@ public:
     virtual void SetNotOnTop() = 0;
     // The window's 100 ms timer.
     virtual void setTimerEnabled(bool enabled) = 0;
+    // Calls moved once, on the user-interface thread, at the pointer's next motion anywhere on the
+    // screen; motion from the moment this returns counts. A later call replaces moved; an empty one
+    // cancels. False when the platform cannot tell of motion: moved is then never called.
+    virtual bool notifyNextPointerMotion(std::function<void()> moved) {
+        (void)moved;
+        return false;
+    }
     // Drawn at the window's top-left corner at its own size.
     virtual void setPicture(std::shared_ptr<const Picture> picture) = 0;
     // The window's visible and clickable area becomes the region.

@@ -116,6 +116,7 @@ bool LauncherWindow::showSkin() {
         m_view.SetNotOnTop();
     }
     for (int index = 2; index <= m_hotspotCount; ++index) m_view.takeHotspotPointer(index);
+    m_motion.wake();  // the settings may have changed: the watch looks again
     return true;
 }
 
@@ -163,6 +164,7 @@ void LauncherWindow::MouseUp(int button) {
 void LauncherWindow::setDocking(bool dockable) {
     m_settings.skin_dock = dockable;
     m_view.setTimerEnabled(dockable);
+    m_motion.wake();
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
                                          SettingsFilePath(m_platform));
 }

@@ -111,6 +111,8 @@ public:
     void TimerTick() { m_motion.TimerTick(); }
     // The user started the program again while this instance runs.
     void WhenCalled() { m_motion.ShowWhenCalled(); }
+    // The monitors changed: the edge watch looks again.
+    void ScreensChanged() { m_motion.wake(); }
     void MouseDown(int button, float x, float y) { m_motion.MouseDown(button, x, y); }
     void MouseMove(int buttons, float x, float y) { m_motion.MouseMove(buttons, x, y); }
     void MouseUp(int button);

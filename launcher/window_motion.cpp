@@ -61,6 +61,18 @@ WindowMotion::WindowMotion(PlatformServices& platform, LauncherView& view, Launc
                            LauncherWindowState& state)
     : m_platform(platform), m_view(view), m_settings(settings), m_state(state) {}
 
+WindowMotion::~WindowMotion() {
+    if (m_resting) m_view.notifyNextPointerMotion({});
+}
+
+bool WindowMotion::TickView::operator==(const TickView& o) const {
+    return cursor.x == o.cursor.x && cursor.y == o.cursor.y && window.left == o.window.left &&
+           window.top == o.window.top && window.width == o.window.width && window.height == o.window.height &&
+           screen.left == o.screen.left && screen.top == o.screen.top &&
+           screen.width == o.screen.width && screen.height == o.screen.height &&
+           screen.twipsPerPixelX == o.screen.twipsPerPixelX && screen.twipsPerPixelY == o.screen.twipsPerPixelY;
+}
+
 TwipRect WindowMotion::keptPart(const TwipRect& window) const {
     // A docked window keeps the monitor on which its lip stays when it hides.
     const TwipRect whole{0, 0, window.width, window.height};
@@ -101,8 +113,42 @@ void WindowMotion::moveTo(const Geometry& g, float left, float top) {
 // --- edge watch ---------------------------------------------------------------------------
 
 void WindowMotion::TimerTick() {
+    const PixelPoint cursor = m_platform.cursorPos();
+    const TickView seen{cursor, m_view.windowGeometry(), screen()};
+    const bool unchanged = m_lastTick && *m_lastTick == seen;
+    m_lastTick = seen;
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
-    if (side != SlideSide::none) CheckSide(side);
+    if (side != SlideSide::none) CheckSide(side, cursor);
+    // A slide that moved the window forgot the tick (wake): the next one must look again.
+    if (unchanged && m_lastTick) rest(cursor);
+}
+
+bool WindowMotion::watchEnabled() const { return m_settings.skin_dock && !m_state.dragging; }
+
+void WindowMotion::rest(PixelPoint cursor) {
+    if (!m_view.notifyNextPointerMotion([this] { PointerMoved(); })) return;  // the platform polls
+    // The pointer may have moved between the tick's sample and the notice being set up.
+    const PixelPoint now = m_platform.cursorPos();
+    if (now.x != cursor.x || now.y != cursor.y) {
+        m_view.notifyNextPointerMotion({});
+        return;
+    }
+    m_resting = true;
+    m_view.setTimerEnabled(false);
+}
+
+void WindowMotion::PointerMoved() {
+    if (!m_resting) return;  // the timer runs already, and samples the pointer itself
+    m_resting = false;
+    if (watchEnabled()) m_view.setTimerEnabled(true);
+}
+
+void WindowMotion::wake() {
+    m_lastTick.reset();
+    if (!m_resting) return;
+    m_resting = false;
+    m_view.notifyNextPointerMotion({});
+    if (watchEnabled()) m_view.setTimerEnabled(true);
 }
 
 bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
@@ -129,8 +175,7 @@ bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
     return false;
 }
 
-void WindowMotion::CheckSide(SlideSide side) {
-    PixelPoint cursor = m_platform.cursorPos();
+void WindowMotion::CheckSide(SlideSide side, PixelPoint cursor) {
     std::int32_t pass = 1;
     if (!inApproachZone(side, cursor)) {
         SlideIn();
@@ -174,6 +219,7 @@ void WindowMotion::SlideIn() {
     // The last step may carry the window past its edge, even onto the next monitor: the slide
     // stays on the monitor it started on.
     const ScreenMetrics onScreen = screen();
+    const TwipRect from = m_view.windowGeometry();
     const double lip = m_settings.skin_lip, step = m_settings.skin_anim_speed;
     // A step of 0 or less would never arrive: such a slide jumps.
     if (m_settings.skin_anim_in == 1 && step > 0) {
@@ -207,12 +253,14 @@ void WindowMotion::SlideIn() {
         case SlideSide::left: moveTo(g, lipX + g.W - 2 * g.W, g.T); break;
         case SlideSide::none: break;
     }
+    wakeIfMoved(from);
 }
 
 void WindowMotion::SlideOut() {
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
     const ScreenMetrics onScreen = screen();
+    const TwipRect from = m_view.windowGeometry();
     const double step = m_settings.skin_anim_speed;
     if (m_settings.skin_anim_out == 1 && step > 0) {
         for (;;) {
@@ -244,6 +292,12 @@ void WindowMotion::SlideOut() {
         case SlideSide::left: moveTo(g, 0, g.T); break;
         case SlideSide::none: break;
     }
+    wakeIfMoved(from);
+}
+
+void WindowMotion::wakeIfMoved(const TwipRect& from) {
+    const TwipRect to = m_view.windowGeometry();
+    if (to.left != from.left || to.top != from.top) wake();
 }
 
 void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {
@@ -266,6 +320,7 @@ void WindowMotion::MouseDown(int button, float x, float y) {
     m_state.dragging = true;
     m_state.drag_offset_x = RoundToWhole(x).value_or(0);
     m_state.drag_offset_y = RoundToWhole(y).value_or(0);
+    wake();
     m_view.setTimerEnabled(false);
 }
 
@@ -315,6 +370,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
 void WindowMotion::EndDrag() {
     m_state.dragging = false;
     if (m_settings.skin_dock) m_view.setTimerEnabled(true);
+    wake();
     const std::string path = SettingsFilePath(m_platform);
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft, path);
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop, path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "launcher_settings.h"
 #include "platform.h"
@@ -24,9 +25,20 @@ class WindowMotion {
 public:
     WindowMotion(PlatformServices& platform, LauncherView& view, LauncherSettings& settings,
                  LauncherWindowState& state);
+    ~WindowMotion();
+    WindowMotion(const WindowMotion&) = delete;
+    WindowMotion& operator=(const WindowMotion&) = delete;
 
-    // One tick of the edge watch.
+    // One tick of the edge watch. A tick that finds the pointer, the window and the screen as the
+    // previous tick found them would decide as it did, and so would every tick after it until
+    // something moves: where the platform tells of pointer motion, the timer then rests until
+    // the pointer moves.
     void TimerTick();
+    // The pointer moved while the timer rested: the ticks run again.
+    void PointerMoved();
+    // What the watch reads changed other than by the pointer (the docking mode, the monitors):
+    // a resting timer runs again, and the next tick compares with nothing.
+    void wake();
     // Hides the window into its edge, unless the cursor is on or near it (and the hide is not forced).
     void SlideIn();
     // Shows the window against its edge.
@@ -54,7 +66,7 @@ private:
     void moveTo(const Geometry& g, float left, float top);
 
     // The watch of one side; the sides differ only in their approach zone.
-    void CheckSide(SlideSide side);
+    void CheckSide(SlideSide side, PixelPoint cursor);
     bool inApproachZone(SlideSide side, PixelPoint cursor) const;
 
     void DragForm();
@@ -63,10 +75,25 @@ private:
     void CrashRecovery();
     void recordPosition();
 
+    // What one tick of the watch reads.
+    struct TickView {
+        PixelPoint cursor;
+        TwipRect window;
+        ScreenMetrics screen;
+        bool operator==(const TickView& other) const;
+    };
+    // The timer runs exactly when the window is dockable and not being dragged, unless it rests.
+    bool watchEnabled() const;
+    void rest(PixelPoint cursor);
+    // A slide outside a tick (a launch hides the window) must start the ticks again.
+    void wakeIfMoved(const TwipRect& from);
+
     PlatformServices& m_platform;
     LauncherView& m_view;
     LauncherSettings& m_settings;
     LauncherWindowState& m_state;
+    std::optional<TickView> m_lastTick;
+    bool m_resting = false;  // stopped until the pointer moves
 };
 
 // The text a recorded position is stored as: the single-precision value in decimal, with a

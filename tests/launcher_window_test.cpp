@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_launcher_view.h"
 #include "launcher_constants.h"
 #include "launcher_window.h"
@@ -363,6 +365,27 @@ TEST_F(LauncherLoadTest, AClickWithoutADragKeepsTheStoredPosition) {
     EXPECT_EQ(ReadProfileString(path, "Skin 1", kKeySkinY), "200");
     EXPECT_EQ(ReadProfileString(path, "Skin 1", kKeyEdge), "3");
     EXPECT_TRUE(view.timerEnabled);
+}
+
+TEST_F(LauncherLoadTest, DockingTheMonitorsAndARebuildStartARestingWatchThatLooksAfresh) {
+    writeSkin("");
+    ASSERT_TRUE(load());
+    view.reportsMotion = true;
+    platform.cursor = {10, 10};
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"docking switched on", [&] { window.setDocking(true); }},
+        {"the monitors changed", [&] { window.ScreensChanged(); }},
+        {"the window rebuilt", [&] { EXPECT_FALSE(window.reload()); }},
+    };
+    for (const auto& [what, happen] : events) {
+        SCOPED_TRACE(what);
+        for (int tick = 0; tick < 3; ++tick) window.TimerTick();
+        ASSERT_FALSE(view.timerEnabled);
+        happen();
+        EXPECT_TRUE(view.timerEnabled);
+        window.TimerTick();
+        EXPECT_TRUE(view.timerEnabled);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_launcher_view.h"
 #include "launcher_window.h"
 #include "profile_store.h"
@@ -509,6 +511,163 @@ TEST_F(MotionTest, AStartWhileItRunsBringsTheWindowOutUntilThePointerHasBeenTher
     settings.skin_dock = false;
     motion.ShowWhenCalled();
     EXPECT_EQ(view.leftPixels(), 1018);
+}
+
+// --- the resting watch ------------------------------------------------------------------------
+
+// A docked 64 x 232 window hidden at the right edge of a platform that tells of pointer motion,
+// with the pointer far away.
+struct RestingWatch {
+    explicit RestingWatch(bool reportsMotion = true) {
+        settings.SkinDock = "Skin 1";
+        settings.skin_lip = 6;
+        settings.skin_tolerence_out = 300;
+        settings.skin_anim_in = 1;
+        settings.skin_anim_speed = 35;
+        settings.skin_anim_direction = SlideAxis::X;
+        settings.skin_edge = DockEdge::right;
+        view.rect = {1018 * kTwips, 200 * kTwips, 64 * kTwips, 232 * kTwips};
+        view.reportsMotion = reportsMotion;
+        platform.cursor = {100, 100};
+    }
+    FakePlatform platform;
+    FakeLauncherView view;
+    LauncherSettings settings;
+    LauncherWindowState state;
+    WindowMotion motion{platform, view, settings, state};
+};
+
+TEST(RestingWatch, TheTimerStopsAfterATickThatFoundWhatTheTickBeforeFound) {
+    struct Row {
+        const char* between;  // what changes between the first tick and the second
+        std::function<void(RestingWatch&)> change;
+        bool rests;
+    };
+    const Row rows[] = {
+        {"nothing", [](RestingWatch&) {}, true},
+        {"the pointer", [](RestingWatch& w) { w.platform.cursor = {101, 100}; }, false},
+        {"the window's height", [](RestingWatch& w) { w.view.rect.height += kTwips; }, false},
+        {"the screen", [](RestingWatch& w) { w.platform.screenWidthPixels = 1280; }, false},
+        // moved between the tick's sample and the motion notice being set up
+        {"the pointer, late", [](RestingWatch& w) { w.platform.cursorScript = {{100, 100}, {100, 100}, {90, 90}}; },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.between);
+        RestingWatch watch;
+        watch.motion.TimerTick();
+        EXPECT_TRUE(watch.view.timerEnabled);
+        EXPECT_FALSE(watch.view.motionNotice);
+        row.change(watch);
+        watch.motion.TimerTick();
+        EXPECT_EQ(watch.view.timerEnabled, !row.rests);
+        EXPECT_EQ(bool(watch.view.motionNotice), row.rests);
+    }
+
+    // Where the platform cannot tell of motion, the timer keeps polling.
+    RestingWatch polling(false);
+    for (int tick = 0; tick < 5; ++tick) polling.motion.TimerTick();
+    EXPECT_TRUE(polling.view.timerEnabled);
+}
+
+TEST(RestingWatch, MotionAndEveryChangeTheWatchCannotSeeStartTheTicksAgain) {
+    struct Row {
+        const char* event;
+        std::function<void(RestingWatch&)> happen;
+    };
+    const Row rows[] = {
+        {"the pointer moves", [](RestingWatch& w) {
+             w.platform.cursor = {300, 300};
+             w.view.pointerMoves();
+         }},
+        {"a slide", [](RestingWatch& w) { w.motion.SlideOut(); }},
+        {"a drag and its end", [](RestingWatch& w) {
+             w.motion.MouseDown(kLeftButton, 5, 5);
+             EXPECT_FALSE(w.view.timerEnabled);
+             w.view.pointerMoves();  // the watch stays off while dragging
+             EXPECT_FALSE(w.view.timerEnabled);
+             w.motion.EndDrag();
+         }},
+        {"docking switched on again, the monitors changed", [](RestingWatch& w) { w.motion.wake(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        RestingWatch watch;
+        watch.motion.TimerTick();
+        watch.motion.TimerTick();
+        ASSERT_FALSE(watch.view.timerEnabled);
+        row.happen(watch);
+        EXPECT_TRUE(watch.view.timerEnabled);
+        // the next tick looks afresh: it does not rest at once
+        watch.motion.TimerTick();
+        EXPECT_TRUE(watch.view.timerEnabled);
+    }
+
+    // A floating window's watch stays off, whatever moves.
+    RestingWatch floating;
+    floating.motion.TimerTick();
+    floating.motion.TimerTick();
+    floating.settings.skin_dock = false;
+    floating.motion.wake();
+    floating.view.pointerMoves();
+    EXPECT_FALSE(floating.view.timerEnabled);
+}
+
+// A recorded pointer path, one sample per 100 ms: the window ends each tick where it would
+// have ended had the timer never rested.
+TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
+    struct Stay {
+        PixelPoint at;
+        int ticks;
+    };
+    // Out of the right edge's zone, into it, over the shown window, near it, away, resting between.
+    const std::vector<Stay> path = {
+        {{100, 100}, 10}, {{600, 300}, 1},  {{900, 300}, 1},  {{1021, 300}, 8}, {{1000, 300}, 3},
+        {{970, 250}, 12}, {{945, 250}, 2},  {{930, 250}, 9},  {{700, 250}, 1},  {{400, 250}, 15},
+        {{1023, 150}, 3}, {{1023, 210}, 2}, {{1023, 440}, 6}, {{1023, 210}, 1}, {{1020, 300}, 10},
+        {{10, 10}, 12},
+    };
+    struct Setup {
+        DockEdge edge;
+        SlideAxis axis;
+        std::int16_t delay;
+        std::int16_t animIn;
+    };
+    const Setup setups[] = {
+        {DockEdge::right, SlideAxis::X, 0, 1},
+        {DockEdge::right, SlideAxis::X, 1, 0},
+        {DockEdge::bottom_right, SlideAxis::Y, 0, 1},
+        {DockEdge::top_right, SlideAxis::none, 0, 1},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(int(setup.edge));
+        RestingWatch polling(false), resting(true);
+        for (RestingWatch* watch : {&polling, &resting}) {
+            watch->settings.skin_edge = setup.edge;
+            watch->settings.skin_anim_direction = setup.axis;
+            watch->settings.skin_delay = setup.delay;
+            watch->settings.skin_anim_in = setup.animIn;
+            watch->view.rect = {960 * kTwips, 536 * kTwips, 64 * kTwips, 232 * kTwips};
+        }
+        int sample = 0, restingTicks = 0;
+        PixelPoint last = path.front().at;
+        for (const Stay& stay : path) {
+            for (int tick = 0; tick < stay.ticks; ++tick, ++sample) {
+                SCOPED_TRACE(sample);
+                polling.platform.cursor = resting.platform.cursor = stay.at;
+                polling.motion.TimerTick();
+                if (stay.at.x != last.x || stay.at.y != last.y) resting.view.pointerMoves();
+                last = stay.at;
+                if (resting.view.timerEnabled) {
+                    resting.motion.TimerTick();
+                    ++restingTicks;
+                }
+                ASSERT_EQ(resting.view.rect.left, polling.view.rect.left);
+                ASSERT_EQ(resting.view.rect.top, polling.view.rect.top);
+            }
+        }
+        EXPECT_LT(restingTicks, sample / 2);  // the path has rests, and the timer took them
+    }
 }
 
 TEST(PositionText, WritesAFractionOnlyWhenThereIsOne) {

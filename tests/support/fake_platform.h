@@ -65,6 +65,17 @@ public:
     void SetOnTop() override { onTopCalls.push_back(true); }
     void SetNotOnTop() override { onTopCalls.push_back(false); }
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    bool notifyNextPointerMotion(std::function<void()> moved) override {
+        if (!reportsMotion) return false;
+        motionNotice = std::move(moved);
+        return true;
+    }
+    // The pointer moves: the pending notice, if any, runs once.
+    void pointerMoves() {
+        std::function<void()> notice = std::move(motionNotice);
+        motionNotice = nullptr;
+        if (notice) notice();
+    }
     void setPicture(std::shared_ptr<const Picture> p) override { picture = std::move(p); }
     void SetWindowRgn(std::shared_ptr<const Region> r) override { region = std::move(r); }
     void showWindow() override { shown = true; }
@@ -84,6 +95,8 @@ public:
     std::string caption;
     std::vector<bool> onTopCalls;
     bool timerEnabled = true;  // a new window's timer runs
+    bool reportsMotion = false;  // true: the platform tells of pointer motion
+    std::function<void()> motionNotice;
     std::shared_ptr<const Picture> picture;
     std::shared_ptr<const Region> region;
     bool shown = false;
