@@ -620,24 +620,27 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
         PixelPoint at;
         int ticks;
     };
-    // Out of the right edge's zone, into it, over the shown window, near it, away, resting between.
+    // Into the zones of the right and the bottom edge, onto the shown window, within the out
+    // tolerance of it and beyond, resting between moves.
     const std::vector<Stay> path = {
         {{100, 100}, 10}, {{600, 300}, 1},  {{900, 300}, 1},  {{1021, 300}, 8}, {{1000, 300}, 3},
         {{970, 250}, 12}, {{945, 250}, 2},  {{930, 250}, 9},  {{700, 250}, 1},  {{400, 250}, 15},
-        {{1023, 150}, 3}, {{1023, 210}, 2}, {{1023, 440}, 6}, {{1023, 210}, 1}, {{1020, 300}, 10},
-        {{10, 10}, 12},
+        {{1023, 150}, 3}, {{1023, 199}, 2}, {{1023, 210}, 2}, {{1023, 440}, 6}, {{1023, 460}, 4},
+        {{1000, 765}, 5}, {{1000, 700}, 6}, {{1000, 600}, 3}, {{1000, 500}, 5}, {{990, 766}, 4},
+        {{1020, 300}, 10}, {{10, 10}, 12},
     };
     struct Setup {
         DockEdge edge;
         SlideAxis axis;
         std::int16_t delay;
         std::int16_t animIn;
+        int top;  // the shown window's, 64 x 232 at the right edge
     };
     const Setup setups[] = {
-        {DockEdge::right, SlideAxis::X, 0, 1},
-        {DockEdge::right, SlideAxis::X, 1, 0},
-        {DockEdge::bottom_right, SlideAxis::Y, 0, 1},
-        {DockEdge::top_right, SlideAxis::none, 0, 1},
+        {DockEdge::right, SlideAxis::X, 0, 1, 200},
+        {DockEdge::right, SlideAxis::X, 1, 0, 200},
+        {DockEdge::bottom_right, SlideAxis::Y, 0, 1, 536},
+        {DockEdge::top_right, SlideAxis::none, 0, 1, 0},
     };
     for (const Setup& setup : setups) {
         SCOPED_TRACE(int(setup.edge));
@@ -647,9 +650,10 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
             watch->settings.skin_anim_direction = setup.axis;
             watch->settings.skin_delay = setup.delay;
             watch->settings.skin_anim_in = setup.animIn;
-            watch->view.rect = {960 * kTwips, 536 * kTwips, 64 * kTwips, 232 * kTwips};
+            watch->view.rect = {960 * kTwips, float(setup.top) * kTwips, 64 * kTwips, 232 * kTwips};
         }
-        int sample = 0, restingTicks = 0;
+        int sample = 0, restingTicks = 0, shows = 0;
+        bool wasShown = true;
         PixelPoint last = path.front().at;
         for (const Stay& stay : path) {
             for (int tick = 0; tick < stay.ticks; ++tick, ++sample) {
@@ -664,9 +668,15 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
                 }
                 ASSERT_EQ(resting.view.rect.left, polling.view.rect.left);
                 ASSERT_EQ(resting.view.rect.top, polling.view.rect.top);
+                const bool shown = polling.view.rect.left == 960 * kTwips && polling.view.rect.top == float(setup.top) * kTwips;
+                if (shown && !wasShown) ++shows;
+                wasShown = shown;
             }
         }
         EXPECT_LT(restingTicks, sample / 2);  // the path has rests, and the timer took them
+        if (setup.axis != SlideAxis::none) {
+            EXPECT_GE(shows, 2);  // the path brings the window out and back in, twice
+        }
     }
 }
 
