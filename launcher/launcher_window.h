@@ -111,6 +111,8 @@ public:
     void TimerTick() { m_motion.TimerTick(); }
     // The user started the program again while this instance runs.
     void WhenCalled() { m_motion.ShowWhenCalled(); }
+    // The pointer crossed the window's border: a resting edge watch looks again.
+    void PointerMoved() { m_motion.PointerMoved(); }
     // The monitors changed: the edge watch looks again.
     void ScreensChanged() { m_motion.wake(); }
     void MouseDown(int button, float x, float y) { m_motion.MouseDown(button, x, y); }

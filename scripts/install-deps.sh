@@ -7,7 +7,7 @@
 #             kwin alone brings well over a hundred packages, xfwm4 needs a session bus)
 #   fuzz      the compiler and runtime of the fuzz targets instead (make fuzz)
 set -eu
-run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libglib2.0-dev"
+run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream lintian"

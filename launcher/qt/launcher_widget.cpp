@@ -12,6 +12,7 @@
 
 #include "launcher_constants.h"
 #include "monitors.h"
+#include "pointer_motion.h"
 #include "qt_platform.h"
 
 namespace quorvanta {
@@ -170,6 +171,22 @@ void LauncherWidget::watchMonitor(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, this, [this] { monitorsChanged(); });
 }
 
+LauncherWidget::~LauncherWidget() {
+    if (m_awaitsMotion) notifyNextPointerMotion({});
+}
+
+bool LauncherWidget::notifyNextPointerMotion(std::function<void()> moved) {
+    PointerMotion* motion = PointerMotion::instance();
+    if (!motion) return false;
+    if (!moved) {
+        if (m_awaitsMotion) motion->notifyNext(this, {});
+        m_awaitsMotion = false;
+        return true;
+    }
+    m_awaitsMotion = motion->notifyNext(this, std::move(moved));
+    return m_awaitsMotion;
+}
+
 TwipRect LauncherWidget::windowGeometry() const {
     const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
     return {float(m_place.x()) * tx, float(m_place.y()) * ty, float(m_place.width()) * tx,
@@ -275,6 +292,7 @@ void LauncherWidget::monitorsChanged() {
     if (!m_shown) return;
     if (m_monitor && !QGuiApplication::screens().contains(m_monitor.data())) m_monitor = nullptr;
     keepWithinReach();
+    if (m_logic) m_logic->ScreensChanged();
 }
 
 void LauncherWidget::setCaption(const std::string& caption) { setWindowTitle(FromLocal(caption)); }
@@ -389,6 +407,16 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
     m_notice->move(NoticePlace(m_place, m_notice->size(), screenArea));
     m_notice->show();
     m_noticeTimer.start(milliseconds);
+}
+
+// A pointer warped by a program (not moved by a device) sends no raw motion; onto or off the
+// window it still crosses the window's border, which is where the watch decides.
+void LauncherWidget::enterEvent(QEnterEvent*) {
+    if (m_logic) m_logic->PointerMoved();
+}
+
+void LauncherWidget::leaveEvent(QEvent*) {
+    if (m_logic) m_logic->PointerMoved();
 }
 
 }  // namespace quorvanta

@@ -10,6 +10,8 @@
 
 #include "launcher_window.h"
 
+class QScreen;
+
 namespace quorvanta {
 
 // The skin window on screen: a borderless shaped window that draws the skin's picture and
@@ -24,6 +26,7 @@ namespace quorvanta {
 class LauncherWidget : public QWidget, public LauncherView {
 public:
     LauncherWidget();
+    ~LauncherWidget() override;
 
     TwipRect windowGeometry() const override;
     void setWindowGeometry(const TwipRect& rect) override;
@@ -32,6 +35,7 @@ public:
     void SetOnTop() override;
     void SetNotOnTop() override;
     void setTimerEnabled(bool enabled) override;
+    bool notifyNextPointerMotion(std::function<void()> moved) override;
     void setPicture(std::shared_ptr<const Picture> picture) override;
     void SetWindowRgn(std::shared_ptr<const Region> region) override;
     void showWindow() override;
@@ -54,6 +58,10 @@ public:
     bool onTop() const;
     // The note of the last failed launch; nullptr before the first.
     QLabel* notice() const { return m_notice; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void setOnTop(bool onTop);
@@ -82,6 +90,7 @@ private:
     bool m_shown = false;
     QLabel* m_notice = nullptr;
     QTimer m_noticeTimer;
+    bool m_awaitsMotion = false;
 };
 
 // Where a note of the given size goes beside a window: on the side with more room on the

@@ -6,7 +6,11 @@ cannot pass for one that leaves it hidden."""
 import os
 import re
 import stat
+import time
 import unittest
+
+from Xlib import X
+from Xlib.ext import xtest
 
 from program_case import ProgramCase, instance_section
 from x11_session import stays, wait_for, write_bitmap
@@ -153,6 +157,52 @@ class LauncherMotionTest(ProgramCase):
                   what + " the window out while the pointer is near", seconds=0.4)
             self.x.window_under(*AWAY)
             self.wait_at(window, hidden, what + " the hidden again")
+
+    def wait_resting(self):
+        """Waits until the launcher's main thread has not woken for half a second (five ticks of a
+        watch that polls): its edge watch rests until the pointer moves."""
+        seen = {"switches": None, "since": 0.0}
+
+        def quiet():
+            with open(f"/proc/{self.process.pid}/status") as f:
+                switches = next(line for line in f if line.startswith("voluntary_ctxt_switches:"))
+            now = time.monotonic()
+            if switches != seen["switches"]:
+                seen["switches"], seen["since"] = switches, now
+            return now - seen["since"] >= 0.5
+        wait_for(quiet, "the edge watch to rest")
+
+    def device_move(self, x, y):
+        """Moves the pointer as a pointing device does, through XTEST: xdotool's mousemove warps it,
+        which the X server does not report as raw motion."""
+        xtest.fake_input(self.x.x, X.MotionNotify, x=x, y=y)
+        self.x.x.sync()
+        wait_for(lambda: (lambda p: (p.root_x, p.root_y) == (x, y))(self.x.x.screen().root.query_pointer()),
+                 f"the pointer at {x}, {y}")
+
+    def test_a_resting_docked_window_wakes_when_the_pointer_moves(self):
+        # An approach zone reaching 10 pixels beyond the window: its top rows there are off the
+        # window, so only the pointer's raw motion can wake the watch.
+        self.write_settings(instance_section(1, skin="test.qs", x=634, y=200).replace(
+            "skin_tolerence_in=0", "skin_tolerence_in=150"))
+        self.device_move(100, 100)
+        self.process = self.run_program()
+        window = self.x.wait_window(CAPTION)[0]
+        for _ in range(2):
+            self.wait_left(window, SCREEN_W - 6)
+            self.wait_resting()
+            self.device_move(SCREEN_W - 10, 195)  # in the zone, above the window
+            self.wait_left(window, SCREEN_W - WIN_W)
+            self.wait_resting()
+            self.device_move(600, 195)
+        # A warp onto the window and off it again: the window's border crossings wake the watch.
+        self.wait_left(window, SCREEN_W - 6)
+        self.wait_resting()
+        self.x.window_under(SCREEN_W - 2, 300)
+        self.wait_left(window, SCREEN_W - WIN_W)
+        self.wait_resting()
+        self.x.window_under(SCREEN_W - 200, 300)
+        self.wait_left(window, SCREEN_W - 6)
 
     def test_a_hotspot_click_hides_the_window_then_runs_its_target(self):
         window = self.start(1, SCREEN_W - WIN_W, 200, pointer=(SCREEN_W - WIN_W + 30, 200 + 30))
