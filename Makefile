@@ -75,11 +75,12 @@ screenshots: install
 	@/usr/bin/python3 scripts/screenshots.py $(PROGRAM) docs/screenshots
 
 # Figures, not pass/fail: storage costs, shape building, then start-up, memory and idle CPU of
-# the installed launcher on its own X server (QUORVANTA_IDLE_SECONDS shortens the idle part).
+# the installed launcher on its own X server, its idle cost beside a window polling every 100 ms
+# (QUORVANTA_IDLE_SECONDS shortens the idle parts).
 bench: install
 	@$(BUILD)/bench/storage_bench
 	@$(BUILD)/bench/shape_bench
-	@/usr/bin/python3 bench/launcher_bench.py $(PROGRAM)
+	@/usr/bin/python3 bench/launcher_bench.py $(PROGRAM) $(BUILD)/bench/poll_window
 
 # libFuzzer with clang: each target runs FUZZ_SECONDS from its corpus; a finding fails the run and
 # is left in $(FUZZ_BUILD)/findings, to be fixed and kept in tests/fuzz/corpus as a regression case.

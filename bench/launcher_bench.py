@@ -1,8 +1,9 @@
 """The installed launcher on a real X server (Xvfb + openbox): start-up, memory, the idle cost of
-the edge watch, slide durations and the time from a hotspot click to the started program.
+the edge watch beside a minimal Qt window that polls the pointer, slide durations and the time
+from a hotspot click to the started program.
 
-Usage: launcher_bench.py PROGRAM_FOLDER   (make bench installs one and runs this)
-QUORVANTA_IDLE_SECONDS sets the idle measurement (default 60)."""
+Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
+QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60)."""
 import os
 import select
 import shutil
@@ -85,6 +86,66 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def voluntary_switches(pid, task=None):
+    """Voluntary context switches (each a wake-up after a wait) of one thread, the main one by default."""
+    path = f"/proc/{pid}/task/{task}/status" if task else f"/proc/{pid}/status"
+    with open(path) as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+
+
+def idle_cost(pid):
+    """CPU seconds, and voluntary context switches of the main thread and of all threads."""
+    threads = sum(voluntary_switches(pid, task) for task in os.listdir(f"/proc/{pid}/task"))
+    return cpu_seconds(pid), voluntary_switches(pid), threads
+
+
+def pointer_mover(session, seconds):
+    """One xdotool moving the pointer round a square in the middle of the screen, 100 times a
+    second, as a mouse does: relative moves go through the X server's input devices, while an
+    absolute mousemove warps the pointer, which no device reports."""
+    session.window_under(400, 400)
+    moves = []
+    for step in range(int(seconds * 100)):
+        dx, dy = ((8, 0), (0, 8), (-8, 0), (0, -8))[(step // 25) % 4]
+        moves += ["mousemove_relative", "--", str(dx), str(dy), "sleep", "0.01"]
+    return subprocess.Popen(["xdotool", *moves], env=session.env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def idle_comparison(session, installed, poll_window, seconds):
+    """A docked launcher hidden at the right edge and the polling window, measured side by side."""
+    session.window_under(10, 10)
+    ms, process, base, folder = start_and_time(session, installed, 1, dock=1)
+    poller = subprocess.Popen([poll_window], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.5)  # start-up and the first slide are over
+        mem = memory(process.pid)
+        print(f"steady memory after start-up: RSS {mem['rss']:.1f} MB, PSS {mem['pss']:.1f} MB")
+        for label in ("pointer still", "pointer moving elsewhere"):
+            mover = pointer_mover(session, seconds + 5) if label != "pointer still" else None
+            if mover:
+                time.sleep(0.5)
+            before = {p.pid: idle_cost(p.pid) for p in (process, poller)}
+            time.sleep(seconds)
+            after = {p.pid: idle_cost(p.pid) for p in (process, poller)}
+            if mover:
+                mover.kill()
+                mover.wait()
+            for name, p in (("docked launcher", process), ("100 ms poll window", poller)):
+                cpu = (after[p.pid][0] - before[p.pid][0]) * 1000
+                main_thread = after[p.pid][1] - before[p.pid][1]
+                threads = after[p.pid][2] - before[p.pid][2]
+                print(f"{seconds:.0f} s, {label}: {name}: CPU {cpu:.0f} ms, voluntary context switches "
+                      f"{main_thread} in the main thread ({main_thread * 60 / seconds:.0f} a minute), "
+                      f"{threads} in all threads")
+            session.window_under(10, 10)
+            time.sleep(1.0)  # the launcher's watch comes to rest again
+    finally:
+        poller.kill()
+        poller.wait()
+    return process, base, folder
+
+
 def finish(base, folder, process):
     kill_programs_in(folder)
     process.wait(5)
@@ -159,6 +220,7 @@ def click_to_launch(session, installed):
 
 def main():
     installed = os.path.abspath(sys.argv[1])
+    poll_window = os.path.abspath(sys.argv[2])
     idle_seconds = float(os.environ.get("QUORVANTA_IDLE_SECONDS", "60"))
     session = XSession()
     root = session.x.screen().root
@@ -172,16 +234,8 @@ def main():
         print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs)")
 
-        # Docked at the right edge with the pointer far away: the window hides and the watch ticks.
-        session.window_under(10, 10)
-        ms, process, base, folder = start_and_time(session, installed, 1, dock=1)
-        time.sleep(1.0)  # let start-up and the first slide settle before measuring the steady state
-        mem = memory(process.pid)
-        print(f"steady memory after start-up: RSS {mem['rss']:.1f} MB, PSS {mem['pss']:.1f} MB")
-        before = cpu_seconds(process.pid)
-        time.sleep(idle_seconds)
-        used = (cpu_seconds(process.pid) - before) * 1000
-        print(f"CPU used by a docked launcher idle for {idle_seconds:.0f} s: {used:.0f} ms")
+        # Docked at the right edge with the pointer far away: the window hides, then the watch rests.
+        process, base, folder = idle_comparison(session, installed, poll_window, idle_seconds)
 
         outs, ins = [], []
         for _ in range(5):
