@@ -547,7 +547,7 @@ TEST(RestingWatch, TheTimerStopsAfterATickThatFoundWhatTheTickBeforeFound) {
         {"nothing", [](RestingWatch&) {}, true},
         {"the pointer", [](RestingWatch& w) { w.platform.cursor = {101, 100}; }, false},
         {"the window's height", [](RestingWatch& w) { w.view.rect.height += kTwips; }, false},
-        {"the screen", [](RestingWatch& w) { w.platform.screenWidthPixels = 1280; }, false},
+        {"the monitor", [](RestingWatch& w) { w.view.monitors[0].height = 800; }, false},
         // moved between the tick's sample and the motion notice being set up
         {"the pointer, late", [](RestingWatch& w) { w.platform.cursorScript = {{100, 100}, {100, 100}, {90, 90}}; },
          false},

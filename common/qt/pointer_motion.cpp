@@ -1,36 +1,16 @@
 #include "pointer_motion.h"
 
+#include "qt_platform.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <cstdlib>
-#include <cstring>
 
 namespace quorvanta {
-namespace {
-
-bool HasExtension(xcb_connection_t* connection, const char* name) {
-    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-        connection, xcb_query_extension(connection, uint16_t(std::strlen(name)), name), nullptr);
-    const bool present = reply && reply->present;
-    std::free(reply);
-    return present;
-}
-
-}  // namespace
-
-bool OnXWayland() {
-    // Newer XWayland servers name themselves with an extension; older ones only by their outputs.
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name().startsWith("XWAYLAND")) return true;
-    }
-    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-}
-
 PointerMotion* PointerMotion::instance() {
     // Made once per application and owned by it, so that it goes before the event loop does.
     static QPointer<PointerMotion> motion;
@@ -38,14 +18,14 @@ PointerMotion* PointerMotion::instance() {
     if (madeFor == QCoreApplication::instance()) return motion;
     madeFor = QCoreApplication::instance();
     motion = nullptr;
-    if (!madeFor || QGuiApplication::platformName() != "xcb" || OnXWayland()) return nullptr;
+    if (!madeFor || QGuiApplication::platformName() != "xcb" || RunsOnXWayland()) return nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     auto refuse = [connection]() -> PointerMotion* {
         xcb_disconnect(connection);
         return nullptr;
     };
-    if (xcb_connection_has_error(connection) || HasExtension(connection, "XWAYLAND")) return refuse();
+    if (xcb_connection_has_error(connection)) return refuse();
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
     if (!input || !input->present) return refuse();
     // 2.1 or later: raw events come even while another program holds a grab.

@@ -43,7 +43,4 @@ private:
     bool m_failed = false;
 };
 
-// True when the X server is XWayland.
-bool OnXWayland();
-
 }  // namespace quorvanta

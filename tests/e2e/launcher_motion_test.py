@@ -9,8 +9,6 @@ import stat
 import time
 import unittest
 
-from Xlib import X
-from Xlib.ext import xtest
 
 from program_case import ProgramCase, instance_section
 from x11_session import stays, wait_for, write_bitmap
@@ -172,36 +170,31 @@ class LauncherMotionTest(ProgramCase):
             return now - seen["since"] >= 0.5
         wait_for(quiet, "the edge watch to rest")
 
-    def device_move(self, x, y):
-        """Moves the pointer as a pointing device does, through XTEST: xdotool's mousemove warps it,
-        which the X server does not report as raw motion."""
-        xtest.fake_input(self.x.x, X.MotionNotify, x=x, y=y)
-        self.x.x.sync()
-        wait_for(lambda: (lambda p: (p.root_x, p.root_y) == (x, y))(self.x.x.screen().root.query_pointer()),
-                 f"the pointer at {x}, {y}")
+    def wait_left(self, window, left):
+        wait_for(lambda: self.x.geometry(window)["x"] == left, f"the window's left edge at {left}")
 
     def test_a_resting_docked_window_wakes_when_the_pointer_moves(self):
         # An approach zone reaching 10 pixels beyond the window: its top rows there are off the
         # window, so only the pointer's raw motion can wake the watch.
         self.write_settings(instance_section(1, skin="test.qs", x=634, y=200).replace(
             "skin_tolerence_in=0", "skin_tolerence_in=150"))
-        self.device_move(100, 100)
+        self.x.window_under(100, 100)
         self.process = self.run_program()
         window = self.x.wait_window(CAPTION)[0]
         for _ in range(2):
             self.wait_left(window, SCREEN_W - 6)
             self.wait_resting()
-            self.device_move(SCREEN_W - 10, 195)  # in the zone, above the window
+            self.x.window_under(SCREEN_W - 10, 195)  # in the zone, above the window
             self.wait_left(window, SCREEN_W - WIN_W)
             self.wait_resting()
-            self.device_move(600, 195)
+            self.x.window_under(600, 195)
         # A warp onto the window and off it again: the window's border crossings wake the watch.
         self.wait_left(window, SCREEN_W - 6)
         self.wait_resting()
-        self.x.window_under(SCREEN_W - 2, 300)
+        self.x.window_under(SCREEN_W - 2, 250, warp=True)  # onto the lip (rows 200 to 299)
         self.wait_left(window, SCREEN_W - WIN_W)
         self.wait_resting()
-        self.x.window_under(SCREEN_W - 200, 300)
+        self.x.window_under(600, 250, warp=True)
         self.wait_left(window, SCREEN_W - 6)
 
     def test_a_hotspot_click_hides_the_window_then_runs_its_target(self):

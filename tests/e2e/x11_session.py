@@ -10,7 +10,7 @@ import tempfile
 import time
 
 from Xlib import X, Xatom, display as xdisplay, error
-from Xlib.ext import randr, shape
+from Xlib.ext import randr, shape, xtest
 from Xlib.protocol import rq
 
 TIMEOUT = 15.0
@@ -212,10 +212,15 @@ class XSession:
         reply = self.x.create_resource_object("window", window).shape_get_rectangles(shape.SK.Bounding)
         return [(r.x, r.y, r.width, r.height) for r in reply.rectangles]
 
-    def window_under(self, x, y):
-        """Moves the real pointer to (x, y) and returns the top-level window that receives it (0 for the root)."""
-        self.run("xdotool", "mousemove", str(x), str(y))
-        # (xdotool's --sync would wait for ever when the pointer already stands there)
+    def window_under(self, x, y, warp=False):
+        """Moves the real pointer to (x, y) and returns the top-level window that receives it (0 for the root).
+        The move is a pointing device's, through XTEST, which the server reports as raw motion as it does
+        a user's; with warp it jumps there as a program's warp does (xdotool's mousemove), unreported."""
+        if warp:
+            self.run("xdotool", "mousemove", str(x), str(y))
+        else:
+            xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+            self.x.sync()
         out = wait_for(lambda: (lambda o: o if f"X={x}\nY={y}\n" in o else None)(
             self.run("xdotool", "getmouselocation", "--shell")), f"the pointer at {x}, {y}")
         window = int(re.search(r"WINDOW=(\d+)", out).group(1))
