@@ -113,6 +113,7 @@ public:
     void WhenCalled() { m_motion.ShowWhenCalled(); }
     // The pointer crossed the window's border: a resting edge watch looks again.
     void PointerMoved() { m_motion.PointerMoved(); }
+    void PointerEntered() { m_motion.PointerEntered(); }
     // The monitors changed: the edge watch looks again.
     void ScreensChanged() { m_motion.wake(); }
     void MouseDown(int button, float x, float y) { m_motion.MouseDown(button, x, y); }

@@ -137,6 +137,11 @@ void WindowMotion::rest(PixelPoint cursor) {
     m_view.setTimerEnabled(false);
 }
 
+void WindowMotion::PointerEntered() {
+    m_state.held_out = false;
+    PointerMoved();
+}
+
 void WindowMotion::PointerMoved() {
     if (!m_resting) return;  // the timer runs already, and samples the pointer itself
     m_resting = false;

@@ -36,6 +36,8 @@ public:
     void TimerTick();
     // The pointer moved while the timer rested: the ticks run again.
     void PointerMoved();
+    // The pointer came onto the window: it has been there, however briefly.
+    void PointerEntered();
     // What the watch reads changed other than by the pointer (the docking mode, the monitors):
     // a resting timer runs again, and the next tick compares with nothing.
     void wake();

@@ -496,11 +496,13 @@ TEST_F(MotionTest, AStartWhileItRunsBringsTheWindowOutUntilThePointerHasBeenTher
     motion.TimerTick();
     EXPECT_EQ(view.leftPixels(), 1018);
 
-    // Passing over it between two ticks counts as well.
-    motion.ShowWhenCalled();
-    motion.MouseMove(0, 10, 10);
-    motion.TimerTick();
-    EXPECT_EQ(view.leftPixels(), 1018);
+    // Passing over it between two ticks counts as well: a movement on it, or only its entry.
+    for (auto pass : {+[](WindowMotion& m) { m.MouseMove(0, 10, 10); }, +[](WindowMotion& m) { m.PointerEntered(); }}) {
+        motion.ShowWhenCalled();
+        pass(motion);
+        motion.TimerTick();
+        EXPECT_EQ(view.leftPixels(), 1018);
+    }
 
     // A click on a hotspot hides it at once; a floating or dragged window is left alone.
     motion.ShowWhenCalled();

@@ -410,9 +410,10 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
 }
 
 // A pointer warped by a program (not moved by a device) sends no raw motion; onto or off the
-// window it still crosses the window's border, which is where the watch decides.
+// window it still crosses the window's border, which is where the watch decides. An entry is
+// the pointer's visit even when no movement on the window reaches us before it leaves.
 void LauncherWidget::enterEvent(QEnterEvent*) {
-    if (m_logic) m_logic->PointerMoved();
+    if (m_logic) m_logic->PointerEntered();
 }
 
 void LauncherWidget::leaveEvent(QEvent*) {
