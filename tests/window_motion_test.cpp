@@ -15,17 +15,22 @@ using testing::FakePlatform;
 
 constexpr float kTwips = 15;
 
+// The default settings of a window docked at the right edge.
+void DefaultDocked(LauncherSettings& settings) {
+    settings.SkinDock = "Skin 1";
+    settings.skin_lip = 6;
+    settings.skin_tolerence_out = 300;
+    settings.skin_anim_in = 1;
+    settings.skin_anim_speed = 35;
+    settings.skin_anim_direction = SlideAxis::X;
+    settings.skin_edge = DockEdge::right;
+}
+
 // A 1024 x 768 screen at 15 twips per pixel and a launcher window with the default settings.
 class MotionTest : public ::testing::Test {
 protected:
     MotionTest() {
-        settings.SkinDock = "Skin 1";
-        settings.skin_lip = 6;
-        settings.skin_tolerence_out = 300;
-        settings.skin_anim_in = 1;
-        settings.skin_anim_speed = 35;
-        settings.skin_anim_direction = SlideAxis::X;
-        settings.skin_edge = DockEdge::right;
+        DefaultDocked(settings);
         platform.cursor = {-100, -100};  // far from everything
     }
     void place(int left, int top, int width, int height) {
@@ -521,13 +526,7 @@ TEST_F(MotionTest, AStartWhileItRunsBringsTheWindowOutUntilThePointerHasBeenTher
 // with the pointer far away.
 struct RestingWatch {
     explicit RestingWatch(bool reportsMotion = true) {
-        settings.SkinDock = "Skin 1";
-        settings.skin_lip = 6;
-        settings.skin_tolerence_out = 300;
-        settings.skin_anim_in = 1;
-        settings.skin_anim_speed = 35;
-        settings.skin_anim_direction = SlideAxis::X;
-        settings.skin_edge = DockEdge::right;
+        DefaultDocked(settings);
         view.rect = {1018 * kTwips, 200 * kTwips, 64 * kTwips, 232 * kTwips};
         view.reportsMotion = reportsMotion;
         platform.cursor = {100, 100};
