@@ -263,7 +263,7 @@ private slots:
     void everyWindowCarriesTheProgramsIcon() {
         SetProgramIdentity("quorvanta");
         const QIcon icon = QApplication::windowIcon();
-        for (int size : {16, 32, 48, 256}) {
+        for (int size : {16, 24, 32, 48, 64}) {
             const QImage image = icon.pixmap(size).toImage();
             QCOMPARE(image.width(), size);
             QVERIFY(image.pixelColor(size / 2, size / 2).alpha() == 255);  // drawn, not an empty pixmap

@@ -554,8 +554,10 @@ std::string PathFromDialog(const QString& chosen) {
 }
 
 void SetProgramIdentity(const char* desktopName) {
+    // Window icons are drawn small (title bars, task bars, switchers); every size given is decoded
+    // and sent with each window at start-up. The menus take the large ones from the icon theme.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopName));
