@@ -18,7 +18,7 @@ from program_case import instance_section, settings_text  # noqa: E402
 from x11_session import XSession, kill_programs_in, write_bitmap  # noqa: E402
 from Xlib import X  # noqa: E402
 
-RUNS = 9
+RUNS = 15
 def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
     base = tempfile.mkdtemp(prefix="quorvanta-bench-")
     folder = os.path.join(base, "program")
@@ -65,6 +65,17 @@ def start_and_time(session, installed, instances, dock=0, skin="sample.qs", prep
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = wait_maps(x, instances)
     return (mapped - began) * 1000, process, base, folder
+
+
+def minimal_window_start(session, poll_window):
+    """Milliseconds from starting the minimal Qt window to its mapping."""
+    drain(session.x)
+    began = time.monotonic()
+    process = subprocess.Popen([poll_window], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = wait_maps(session.x, 1)
+    process.kill()
+    process.wait(5)
+    return (mapped - began) * 1000
 
 
 def memory(pid):
@@ -226,13 +237,16 @@ def main():
     root = session.x.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     try:
-        times = []
+        # Taken in turns with the minimal Qt window, so that both see the same machine.
+        times, minimal = [], []
         for _ in range(RUNS):
             ms, process, base, folder = start_and_time(session, installed, 1)
             times.append(ms)
             finish(base, folder, process)
+            minimal.append(minimal_window_start(session, poll_window))
         print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
-              f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs)")
+              f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs); a minimal Qt window in turn: "
+              f"median {statistics.median(minimal):.1f} ms")
 
         # Docked at the right edge with the pointer far away: the window hides, then the watch rests.
         process, base, folder = idle_comparison(session, installed, poll_window, idle_seconds)
