@@ -326,11 +326,16 @@ ChannelDepths BitmapChannelDepths(std::string_view file) {
 
 namespace {
 
+// Each name is asked of the server once: some are needed on every pointer movement.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::make_pair(connection, std::string(name));
+    if (const auto found = known.find(key); found != known.end()) return found->second;
     xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
+    if (atom != XCB_ATOM_NONE) known.emplace(key, atom);
     return atom;
 }
 
@@ -339,6 +344,25 @@ xcb_connection_t* X11Connection() {
     if (QGuiApplication::platformName() != "xcb") return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A request about window to the window manager, which handles it in turn with the events it has.
+void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* type,
+                      std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom(connection, type);
+    std::copy(data.begin(), data.end(), request.data.data32);
+    xcb_send_event(connection, 0, RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
 }
 
 }  // namespace
@@ -385,24 +409,11 @@ void KeepOffTaskbar(QWidget& window) {
 
 void TakeKeyboardBack(QWidget& window) {
     window.activateWindow();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection =
-        QGuiApplication::platformName() == "xcb" && x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // Qt may give the focus directly, which the manager undoes when it then handles the closed
-    // window; a request to the manager is handled after it.
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = xcb_window_t(window.winId());
-    request.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-    request.data.data32[0] = 1;  // from an application
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    // window; a request to the manager is handled after it. Source 1: from an application.
+    AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_ACTIVE_WINDOW", {1, XCB_CURRENT_TIME});
 }
 
 void OwnerLayerChanged(QWidget& owner) {
@@ -417,31 +428,17 @@ namespace {
 void RaiseOneWindow(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return window.raise();
-    const xcb_window_t id = xcb_window_t(window.winId());
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-    if (!geometry) return;
-    const xcb_window_t root = geometry->root;
-    free(geometry);
-    static const xcb_atom_t wmCheck = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    static const xcb_atom_t restack = Atom(connection, "_NET_RESTACK_WINDOW");
+    const xcb_atom_t wmCheck = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     xcb_get_property_reply_t* manager = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        connection, xcb_get_property(connection, 0, RootWindow(connection), wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool managed = manager && xcb_get_property_value_length(manager) > 0;
     free(manager);
     if (!managed) return window.raise();
     // A window manager stacks the windows it manages: asked directly, some only restack the
-    // window inside its frame. Requests from a pager (source 2) are obeyed.
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = restack;
-    request.data.data32[0] = 2;
-    request.data.data32[1] = XCB_NONE;  // no sibling: the top of its layer
-    request.data.data32[2] = XCB_STACK_MODE_ABOVE;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    // window inside its frame. Requests from a pager (source 2) are obeyed; no sibling: the top
+    // of its layer.
+    AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
+                     {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
 }
 
 }  // namespace
@@ -464,10 +461,8 @@ void StandAsDock(QWidget& window) {
 }
 
 void PlaceNativeWindow(QWidget& window, const QRect& rect) {
-    if (QGuiApplication::platformName() != "xcb" || !window.testAttribute(Qt::WA_WState_Created)) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
     const uint32_t values[] = {uint32_t(rect.x()), uint32_t(rect.y()), uint32_t(rect.width()), uint32_t(rect.height())};
     xcb_configure_window(connection, xcb_window_t(window.winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
@@ -706,9 +701,7 @@ void QtPlatform::sleepUntilMicroseconds(std::int64_t moment) {
 }
 
 void SendWindowChanges() {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (QGuiApplication::platformName() == "xcb" && x11->connection()) xcb_flush(x11->connection());
-    }
+    if (xcb_connection_t* connection = X11Connection()) xcb_flush(connection);
 }
 
 void QtPlatform::showFrame() {

@@ -1,7 +1,6 @@
 #include "launcher_widget.h"
 
 #include <QBitmap>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
