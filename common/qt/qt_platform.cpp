@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 #include <algorithm>
 #include <bit>
@@ -115,7 +116,8 @@ std::vector<QWidget*> OwnedWindows(const QWidget& owner) {
 }
 
 // Remembers the window the user last pressed a button or a key in. Popups, tool tips and modal
-// dialogs only pass by: the window they came from stays the one the user acts in.
+// dialogs only pass by: the window they came from stays the one the user acts in. It also
+// mends the size hints of every new native window.
 class InputWatch : public QObject {
 public:
     using QObject::QObject;
@@ -131,6 +133,16 @@ protected:
                 if (watched->isWidgetType()) {
                     QWidget* top = static_cast<QWidget*>(watched)->window();
                     if (CanOwnDialogs(*top)) window = top;
+                }
+                break;
+            case QEvent::PlatformSurface:
+                // With per-monitor scale factors Qt states an unset base size as -1 by -1 (scaled)
+                // in the size hints, from which fluxbox makes a window 65535 pixels wide.
+                if (auto* native = qobject_cast<QWindow*>(watched);
+                    native && !native->baseSize().isValid() &&
+                    static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                        QPlatformSurfaceEvent::SurfaceCreated) {
+                    native->setBaseSize(QSize(0, 0));
                 }
                 break;
             default: break;
