@@ -20,11 +20,13 @@ struct TwipRect {
     float top = 0;
     float width = 0;
     float height = 0;
+    bool operator==(const TwipRect&) const = default;
 };
 
 struct PixelPoint {
     int x = 0;
     int y = 0;
+    bool operator==(const PixelPoint&) const = default;
 };
 
 struct PixelSize {
@@ -40,6 +42,7 @@ struct ScreenMetrics {
     float height = 0;  // twips
     float twipsPerPixelX = 15;
     float twipsPerPixelY = 15;
+    bool operator==(const ScreenMetrics&) const = default;
 };
 
 struct Rgb {

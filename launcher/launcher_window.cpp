@@ -131,7 +131,6 @@ bool LauncherWindow::ReadSkin() {
     if (!load.problem.empty()) return failSkin(load.problem);
     const SkinDescription& skin = load.description;
     m_launcherBuild = skin.launcher_build;
-    m_bitmapPath = load.bitmapPath;
     m_width = skin.bmp_width;
     m_height = skin.bmp_height;
     m_picture = std::move(load.picture);

@@ -155,7 +155,6 @@ private:
 
     std::string m_skinFilePath;
     std::string m_launcherBuild;
-    std::string m_bitmapPath;
     std::int16_t m_width = 0;  // pixels, after the frame rule
     std::int16_t m_height = 0;
     std::array<LaunchSlot, 65> m_launchTable{};

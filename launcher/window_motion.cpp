@@ -65,14 +65,6 @@ WindowMotion::~WindowMotion() {
     if (m_resting) m_view.notifyNextPointerMotion({});
 }
 
-bool WindowMotion::TickView::operator==(const TickView& o) const {
-    return cursor.x == o.cursor.x && cursor.y == o.cursor.y && window.left == o.window.left &&
-           window.top == o.window.top && window.width == o.window.width && window.height == o.window.height &&
-           screen.left == o.screen.left && screen.top == o.screen.top &&
-           screen.width == o.screen.width && screen.height == o.screen.height &&
-           screen.twipsPerPixelX == o.screen.twipsPerPixelX && screen.twipsPerPixelY == o.screen.twipsPerPixelY;
-}
-
 TwipRect WindowMotion::keptPart(const TwipRect& window) const {
     // A docked window keeps the monitor on which its lip stays when it hides.
     const TwipRect whole{0, 0, window.width, window.height};
@@ -104,10 +96,14 @@ WindowMotion::Geometry WindowMotion::geometryOn(const ScreenMetrics& screen) con
 }
 
 void WindowMotion::moveTo(const Geometry& g, float left, float top) {
-    TwipRect rect = m_view.windowGeometry();
+    const TwipRect from = m_view.windowGeometry();
+    TwipRect rect = from;
     rect.left = left + g.left;
     rect.top = top + g.top;
     m_view.setWindowGeometry(rect);
+    // A window that moved is where no tick has seen it: a resting watch looks again.
+    const TwipRect to = m_view.windowGeometry();
+    if (to.left != from.left || to.top != from.top) wake();
 }
 
 // --- edge watch ---------------------------------------------------------------------------
@@ -119,7 +115,7 @@ void WindowMotion::TimerTick() {
     m_lastTick = seen;
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side != SlideSide::none) CheckSide(side, cursor);
-    // A slide that moved the window forgot the tick (wake): the next one must look again.
+    // A move of the window forgot the tick (wake): the next one must look again.
     if (unchanged && m_lastTick) rest(cursor);
 }
 
@@ -129,7 +125,7 @@ void WindowMotion::rest(PixelPoint cursor) {
     if (!m_view.notifyNextPointerMotion([this] { PointerMoved(); })) return;  // the platform polls
     // The pointer may have moved between the tick's sample and the notice being set up.
     const PixelPoint now = m_platform.cursorPos();
-    if (now.x != cursor.x || now.y != cursor.y) {
+    if (now != cursor) {
         m_view.notifyNextPointerMotion({});
         return;
     }
@@ -224,7 +220,6 @@ void WindowMotion::SlideIn() {
     // The last step may carry the window past its edge, even onto the next monitor: the slide
     // stays on the monitor it started on.
     const ScreenMetrics onScreen = screen();
-    const TwipRect from = m_view.windowGeometry();
     const double lip = m_settings.skin_lip, step = m_settings.skin_anim_speed;
     // A step of 0 or less would never arrive: such a slide jumps.
     if (m_settings.skin_anim_in == 1 && step > 0) {
@@ -258,14 +253,12 @@ void WindowMotion::SlideIn() {
         case SlideSide::left: moveTo(g, lipX + g.W - 2 * g.W, g.T); break;
         case SlideSide::none: break;
     }
-    wakeIfMoved(from);
 }
 
 void WindowMotion::SlideOut() {
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
     const ScreenMetrics onScreen = screen();
-    const TwipRect from = m_view.windowGeometry();
     const double step = m_settings.skin_anim_speed;
     if (m_settings.skin_anim_out == 1 && step > 0) {
         for (;;) {
@@ -297,12 +290,6 @@ void WindowMotion::SlideOut() {
         case SlideSide::left: moveTo(g, 0, g.T); break;
         case SlideSide::none: break;
     }
-    wakeIfMoved(from);
-}
-
-void WindowMotion::wakeIfMoved(const TwipRect& from) {
-    const TwipRect to = m_view.windowGeometry();
-    if (to.left != from.left || to.top != from.top) wake();
 }
 
 void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {

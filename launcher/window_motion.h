@@ -64,7 +64,8 @@ private:
     Geometry geometryOn(const ScreenMetrics& screen) const;
     // The part of the window that keeps it on its monitor (see PlatformWindow::screenMetrics).
     TwipRect keptPart(const TwipRect& window) const;
-    // Moves the window's top-left corner to left, top from the top-left corner of g's screen.
+    // Moves the window's top-left corner to left, top from the top-left corner of g's screen; a move
+    // wakes a resting watch.
     void moveTo(const Geometry& g, float left, float top);
 
     // The watch of one side; the sides differ only in their approach zone.
@@ -82,13 +83,11 @@ private:
         PixelPoint cursor;
         TwipRect window;
         ScreenMetrics screen;
-        bool operator==(const TickView& other) const;
+        bool operator==(const TickView&) const = default;
     };
     // The timer runs exactly when the window is dockable and not being dragged, unless it rests.
     bool watchEnabled() const;
     void rest(PixelPoint cursor);
-    // A slide outside a tick (a launch hides the window) must start the ticks again.
-    void wakeIfMoved(const TwipRect& from);
 
     PlatformServices& m_platform;
     LauncherView& m_view;

@@ -52,8 +52,6 @@ public:
     QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
     // What draws the skin and takes the mouse: the whole window, wherever its native part is.
     QWidget* face() const { return m_face; }
-    // The monitor the window stands on once shown.
-    QScreen* monitor() const { return m_monitor; }
     bool timerEnabled() const { return m_timer.isActive(); }
     bool onTop() const;
     // The note of the last failed launch; nullptr before the first.
