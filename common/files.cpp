@@ -32,16 +32,25 @@ bool WriteAllAt(int fd, const std::string& bytes, std::size_t offset) {
     return true;
 }
 
-std::optional<std::string> ReadAll(int fd) {
+// Up to limit bytes of an open regular file, from where fd stands; nothing for anything else.
+std::optional<std::string> ReadRegularFile(int fd, std::size_t limit) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string bytes;
-    char buffer[65536];
+    bytes.resize(std::min(static_cast<std::size_t>(st.st_size), limit));
+    std::size_t done = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (done == limit) break;
+        if (done == bytes.size())
+            bytes.resize(std::min(bytes.size() + 4096, limit));  // the file may have grown
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
     }
+    bytes.resize(done);
+    return bytes;
 }
 
 mode_t NewFileMode() {
@@ -61,9 +70,7 @@ void SyncFolder(const std::string& folder) {
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
     const std::string prefix = "." + name + ".";
     if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
-    return std::all_of(entry.end() - 6, entry.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    return std::all_of(entry.end() - 6, entry.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
 }
 
 // Called under the folder's exclusive lock: every writer makes its temporary under that lock and
@@ -82,9 +89,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
 bool RewriteInPlace(const std::string& target, const std::string& bytes) {
     int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
-    struct stat st {};
-    std::optional<std::string> old;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) old = ReadAll(fd);
+    const std::optional<std::string> old = ReadRegularFile(fd, std::string::npos);
     if (!old) {
         ::close(fd);
         return false;
@@ -130,29 +135,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
     // Non-blocking, so that a pipe put where a file should be cannot hang the program.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.resize(std::min(static_cast<std::size_t>(st.st_size), limit));
-    std::size_t done = 0;
-    for (;;) {
-        if (done == limit) break;
-        if (done == bytes.size())
-            bytes.resize(std::min(bytes.size() + 4096, limit));  // the file may have grown
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    std::optional<std::string> bytes = ReadRegularFile(fd, limit);
     ::close(fd);
-    bytes.resize(done);
     return bytes;
 }
 

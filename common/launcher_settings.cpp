@@ -1,5 +1,6 @@
 #include "launcher_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -73,13 +74,11 @@ std::optional<std::int16_t> ToleranceTwips(const std::string& pixels, float twip
 std::string InstanceSectionName(int instance) { return kInstanceSectionPrefix + std::to_string(instance); }
 
 bool MakeINI(PlatformServices& platform) {
-    bool sampleFound = false;
-    for (const std::string& folder : platform.layout().skinsFolders) {
-        const std::string skins = folder + "/";
-        sampleFound = sampleFound || (!platform.findFirstFile(skins + kSampleBitmap).empty() &&
-                                      !platform.findFirstFile(skins + kSampleSkin).empty());
-    }
-    if (!sampleFound) {
+    const std::vector<std::string>& folders = platform.layout().skinsFolders;
+    if (std::none_of(folders.begin(), folders.end(), [&platform](const std::string& folder) {
+            return !platform.findFirstFile(folder + "/" + kSampleBitmap).empty() &&
+                   !platform.findFirstFile(folder + "/" + kSampleSkin).empty();
+        })) {
         platform.messageBox(kMsgNoSampleSkin);
         platform.endProgram();
         return false;

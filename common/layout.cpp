@@ -26,17 +26,8 @@ std::string AutostartFile(const UserFolders& user) {
     return Join(user.config, std::string("autostart/") + kLauncherProgram + ".desktop");
 }
 
-}  // namespace
-
-ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user) {
-    std::error_code ec;
-    const bool portable = fs::is_directory(fs::path(programFolder) / kSkinsFolder, ec);
-    return portable ? PortableLayout(programFolder, user) : InstalledLayout(programFolder, user);
-}
-
 ProgramLayout PortableLayout(const std::string& programFolder, const UserFolders& user) {
     ProgramLayout layout;
-    layout.programFolder = programFolder;
     layout.baseFolder = programFolder;
     layout.settingsFolder = programFolder;
     layout.skinsFolders = {programFolder + "/" + kSkinsFolder};
@@ -51,7 +42,6 @@ ProgramLayout InstalledLayout(const std::string& programFolder, const UserFolder
     const std::string data = Join(programFolder, std::string(QUORVANTA_BIN_TO_DATA) + "/" + kLauncherProgram);
     ProgramLayout layout;
     layout.installed = true;
-    layout.programFolder = programFolder;
     layout.baseFolder = data;
     layout.settingsFolder = Join(user.config, kLauncherProgram);
     layout.skinsFolders = {Join(user.data, std::string(kLauncherProgram) + "/" + kSkinsFolder),
@@ -61,6 +51,14 @@ ProgramLayout InstalledLayout(const std::string& programFolder, const UserFolder
     layout.editorProgram = programFolder + "/" + kInstalledEditorProgram;
     layout.autostartFile = AutostartFile(user);
     return layout;
+}
+
+}  // namespace
+
+ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user) {
+    std::error_code ec;
+    const bool portable = fs::is_directory(fs::path(programFolder) / kSkinsFolder, ec);
+    return portable ? PortableLayout(programFolder, user) : InstalledLayout(programFolder, user);
 }
 
 }  // namespace quorvanta

@@ -17,7 +17,6 @@ struct UserFolders {
 // tree, found relative to the executable so that the tree can be moved.
 struct ProgramLayout {
     bool installed = false;
-    std::string programFolder;  // holds the executable
     // The folder that relative launch targets start from and launched programs run in: the
     // program folder, or the installed data folder.
     std::string baseFolder;
@@ -31,7 +30,5 @@ struct ProgramLayout {
 
 // A program folder holding skins/ is portable; any other is an installed one.
 ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user);
-ProgramLayout PortableLayout(const std::string& programFolder, const UserFolders& user);
-ProgramLayout InstalledLayout(const std::string& programFolder, const UserFolders& user);
 
 }  // namespace quorvanta

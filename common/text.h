@@ -5,6 +5,10 @@
 
 namespace quorvanta {
 
+// Whatever the locale: file and scheme names are judged by their ASCII bytes.
+constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Blanks are space and tab, the only characters the file formats trim.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -531,8 +531,8 @@ void SkinEditor::Save() {
     // Replacing the whole file is what deleting it and writing it anew amounts to; a file that
     // can no longer be replaced is left alone rather than half-written.
     const std::string& path = m_doc.skinfile;
-    if (!m_platform.fileExists(path) || ::access(path.c_str(), W_OK) != 0 ||
-        ::access(FolderOf(path).c_str(), W_OK) != 0 || !writeDocument(path, m_doc.bmppath)) {
+    if (!m_platform.fileExists(path) || ::access(FolderOf(path).c_str(), W_OK) != 0 ||
+        !writeDocument(path, m_doc.bmppath)) {
         m_platform.messageBox(
             "The skin " + path +
             " cannot be saved: it no longer exists or is write-protected. Nothing was written; "

@@ -7,8 +7,6 @@
 namespace quorvanta {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Addresses begin with a scheme and a colon: a letter, then letters, digits, "+", "-" or ".".
 // A single letter before the colon is a drive, not a scheme.
 bool HasAddressScheme(const std::string& target) {
@@ -16,7 +14,7 @@ bool HasAddressScheme(const std::string& target) {
     if (colon == std::string::npos || colon < 2 || !IsAsciiLetter(target[0])) return false;
     for (std::size_t i = 1; i < colon; ++i) {
         const char c = target[i];
-        if (!IsAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return false;
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "preferences.h"
 
-#include <functional>
 #include <vector>
 
 #include "launcher_constants.h"
@@ -74,20 +73,16 @@ void Preferences::save() {
     }
     // Each value must also be one the launcher can read back: 16 bits, the tolerances in twips.
     const float twipsPerPixelX = m_platform.screenMetrics().twipsPerPixelX;
-    auto whole = [](const std::string& text) { return ReadWholeNumber(text).has_value(); };
-    auto tolerance = [twipsPerPixelX](const std::string& text) {
-        return ToleranceTwips(text, twipsPerPixelX).has_value();
-    };
     struct Bound {
         PreferenceField field;
         float least;
-        std::function<bool(const std::string&)> readable;
+        bool tolerance;  // read back in twips, else as a whole number
     };
-    const Bound bounds[] = {{PreferenceField::txtLip, 1, whole},
-                            {PreferenceField::txtTolerenceOut, 0, tolerance},
-                            {PreferenceField::txtTolerenceIn, 0, tolerance},
-                            {PreferenceField::txtSpeed, 1, whole},
-                            {PreferenceField::txtDelay, 0, whole}};
+    const Bound bounds[] = {{PreferenceField::txtLip, 1, false},
+                            {PreferenceField::txtTolerenceOut, 0, true},
+                            {PreferenceField::txtTolerenceIn, 0, true},
+                            {PreferenceField::txtSpeed, 1, false},
+                            {PreferenceField::txtDelay, 0, false}};
     bool refused = false;
     for (const Bound& bound : bounds) {
         const std::string text = m_view.text(bound.field);
@@ -96,7 +91,9 @@ void Preferences::save() {
             m_platform.messageBox(kMsgInvalidNumbers);
             return;
         }
-        if (*value < bound.least || !bound.readable(text)) {
+        const bool readable = bound.tolerance ? ToleranceTwips(text, twipsPerPixelX).has_value()
+                                              : ReadWholeNumber(text).has_value();
+        if (*value < bound.least || !readable) {
             m_view.setMarked(bound.field, true);
             refused = true;
         }

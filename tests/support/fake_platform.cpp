@@ -70,7 +70,7 @@ PixelPoint FakePlatform::cursorPos() const {
 }
 
 std::shared_ptr<const Picture> FakePlatform::loadPicture(const std::string& picturePath) {
-    const std::string header = ReadFileBytes(picturePath).value_or(std::string());
+    const std::string header = ReadFileBytes(picturePath, 26).value_or(std::string());
     if (header.size() < 26 || header.compare(0, 2, "BM") != 0) return nullptr;
     auto width = static_cast<std::int32_t>(GetLittleEndian(header, 18, 4));
     auto height = static_cast<std::int32_t>(GetLittleEndian(header, 22, 4));
