@@ -27,17 +27,6 @@ class EditorRoundTripTest(ProgramCase):
             os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
             self.targets.append(path)
 
-    def click(self, x, y, button="1"):
-        self.x.window_under(x, y)
-        self.x.run("xdotool", "click", button)
-
-    def answer_file_dialog(self, title, path):
-        dialog = self.x.wait_window("^" + re.escape(title) + "$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(dialog))
-        self.x.run("xdotool", "type", "--delay", "5", path)
-        self.x.key("Return")
-        wait_for(lambda: dialog not in self.x.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
-
     def start_launcher(self, skin):
         self.write_settings(instance_section(1, skin=skin, dock=0, x=500, y=500))
         self.run_program("quorvanta")
@@ -47,7 +36,7 @@ class EditorRoundTripTest(ProgramCase):
 
     def open_file_menu(self, editor):
         at = self.x.geometry(editor)
-        self.click(at["x"] + 12, at["y"] + 8)  # the File menu's title at the window's top left
+        self.x.click(at["x"] + 12, at["y"] + 8)  # the File menu's title at the window's top left
         wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
 
     def test_an_old_skin_imported_and_saved_as_launches_from_the_launcher(self):
@@ -61,18 +50,18 @@ class EditorRoundTripTest(ProgramCase):
         self.x.run("xdotool", "windowactivate", "--sync", str(editor))
         self.open_file_menu(editor)
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save, Save as.. are off) Import pre-1.0 skin..
-        self.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
+        self.x.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
         wait_for(lambda: self.x.find_colour(FACE), "the imported picture")
         self.open_file_menu(editor)
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
         made = os.path.join(self.skins, "old.qs")
-        self.answer_file_dialog("Save as..", made)
+        self.x.answer_file_dialog("Save as..", made)
         wait_for(lambda: os.path.exists(made), "the skin file")
 
         self.start_launcher("old.qs")
         for n, (x, y) in enumerate(spots):
             # The frame rule: 8 pixels off the left and 10 off the top in the launcher.
-            self.click(500 + x - 8 + 10, 500 + y - 10 + 10)
+            self.x.click(500 + x - 8 + 10, 500 + y - 10 + 10)
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
 
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
@@ -80,7 +69,7 @@ class EditorRoundTripTest(ProgramCase):
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
         self.x.run("xdotool", "windowactivate", "--sync", str(editor))
         self.x.key("ctrl+i")
-        self.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
         # The picture's first pixel inside its magenta frame is at (1, 1).
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         origin = (found[0] - 1, found[1] - 1)
@@ -89,10 +78,10 @@ class EditorRoundTripTest(ProgramCase):
         panel_top = 84 + 34  # picture height + 4, then 510 twips
         path_field = (canvas[0] + 8 + 8 + 40, canvas[1] + panel_top + 32 + 9)
         for (px, py), target in zip(POINTS, self.targets):
-            self.click(origin[0] + px, origin[1] + py)  # creates a hotspot, 9 pixels left of and 10 above
+            self.x.click(origin[0] + px, origin[1] + py)  # creates a hotspot, 9 pixels left of and 10 above
             centre = (origin[0] + px + 1, origin[1] + py)
-            self.click(*centre)  # makes it the one the panel edits
-            self.click(*centre, button="3")
+            self.x.click(*centre)  # makes it the one the panel edits
+            self.x.click(*centre, button="3")
             wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the hotspot's menu")
             self.x.key("Down", "Return")  # Launch file..
             self.x.window_under(path_field[0], path_field[1] - 30)  # down over the background: the panel wakes
@@ -101,11 +90,11 @@ class EditorRoundTripTest(ProgramCase):
             self.x.key("ctrl+a")
             self.x.run("xdotool", "type", "--delay", "5", target)
 
-        self.click(canvas[0] + 12, canvas[1] - 10)  # the File menu
+        self.x.click(canvas[0] + 12, canvas[1] - 10)  # the File menu
         wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
         made = os.path.join(self.skins, "made.qs")
-        self.answer_file_dialog("Save as..", made)
+        self.x.answer_file_dialog("Save as..", made)
         wait_for(lambda: os.path.exists(made), "the skin file")
         with open(made) as f:
             text = f.read()
@@ -119,7 +108,7 @@ class EditorRoundTripTest(ProgramCase):
         launcher = self.start_launcher("made.qs")
         self.assertEqual((self.x.geometry(launcher)["width"], self.x.geometry(launcher)["height"]), (140, 80))
         for n, (px, py) in enumerate(POINTS):
-            self.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
+            self.x.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
 
     def owned_windows(self, owner):
@@ -159,21 +148,21 @@ class EditorRoundTripTest(ProgramCase):
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
         self.x.run("xdotool", "windowactivate", "--sync", str(editor))
         self.x.key("ctrl+i")
-        self.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
-        self.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected
+        self.x.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected
 
         # The about box belongs to the editor and stays above it, even when the editor is clicked,
         # which takes no input meanwhile.
         self.x.key("ctrl+a")
         about = wait_for(lambda: self.owned_windows(editor), "the about box, owned by the editor")[0]
         at = self.x.geometry(editor)
-        self.click(at["x"] + at["width"] - 20, at["y"] + 20)
+        self.x.click(at["x"] + at["width"] - 20, at["y"] + 20)
         self.x.key("ctrl+o")
         stays(lambda: self.stacking().index(about) > self.stacking().index(editor)
               and not self.x.visible_windows(r"^Open\.\.$"), "the about box above the editor, which ignores keys")
         box = self.x.geometry(about)
-        self.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
+        self.x.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
         wait_for(lambda: about not in self.owned_windows(editor), "the about box to close")
 
         # After each dialog the keys go to the editor again, with no click: the arrows resize the
@@ -182,7 +171,7 @@ class EditorRoundTripTest(ProgramCase):
         self.x.key("Down", "Down", "Down")
         self.open_file_menu(editor)
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
-        self.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
+        self.x.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
         made = os.path.join(self.skins, "kept.qs")
         wait_for(lambda: os.path.exists(made) and self.saved_height(made, 23), "the skin saved as kept.qs")
         self.assertFalse(os.path.exists(os.path.join(self.skins, "kept")))

@@ -3,7 +3,6 @@ temporary home, and what a new user does there first. Shared by the tests of the
 layout and of the Debian package."""
 import os
 import pwd
-import re
 import shutil
 import subprocess
 import tempfile
@@ -84,20 +83,9 @@ class InstalledCase(unittest.TestCase):
         self.processes.append(process)
         return process
 
-    def click(self, x, y, button="1"):
-        self.x.window_under(x, y)
-        self.x.run("xdotool", "click", button)
-
     def click_in(self, window, x, y):
         at = self.x.geometry(window)
-        self.click(at["x"] + x, at["y"] + y)
-
-    def answer_file_dialog(self, title, text):
-        dialog = self.x.wait_window("^" + re.escape(title) + "$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(dialog))
-        self.x.run("xdotool", "type", "--delay", "5", text)
-        self.x.key("Return")
-        wait_for(lambda: dialog not in self.x.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
+        self.x.click(at["x"] + x, at["y"] + y)
 
     def open_menu(self, process):
         self.x.run("xdotool", "click", "3")
@@ -133,14 +121,13 @@ class InstalledCase(unittest.TestCase):
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
         self.x.run("xdotool", "windowactivate", "--sync", str(editor))
         self.x.key("ctrl+i")
-        self.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(skins, "made.bmp"))
+        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(skins, "made.bmp"))
         wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         self.click_in(editor, 12, 8)  # the File menu
         wait_for(lambda: self.x.popup_menus(editor_process.pid), "the File menu")
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
-        self.answer_file_dialog("Save as..", "made.qs")
-        made = wait_for(lambda: os.path.exists(os.path.join(skins, "made.qs")), "the skin in the user's folder")
-        self.assertTrue(made)
+        self.x.answer_file_dialog("Save as..", "made.qs")
+        wait_for(lambda: os.path.exists(os.path.join(skins, "made.qs")), "the skin in the user's folder")
         editor_process.terminate()
         editor_process.wait(5)
 
@@ -149,9 +136,9 @@ class InstalledCase(unittest.TestCase):
         self.open_menu(launcher)
         self.x.key("Down", "Down", "Right", "Return")  # Setup.. > Preferences..
         dialog = self.x.wait_window("^Quorvanta Preferences$")[0]
-        self.click(*self.x.design_point(dialog, 88 + 50, 328 + 9))  # the box of the new instance's skin
+        self.x.click(*self.x.design_point(dialog, 88 + 50, 328 + 9))  # the box of the new instance's skin
         self.x.run("xdotool", "type", "made.qs")
-        self.click(*self.x.design_point(dialog, 88 + 60, 296 + 12))  # Add additional launcher
+        self.x.click(*self.x.design_point(dialog, 88 + 60, 296 + 12))  # Add additional launcher
         second = self.x.wait_window(r"^Quorvanta 2\.0 \(made\.qs\)$")[0]
         geometry = self.x.geometry(second)
         self.assertEqual((geometry["width"], geometry["height"]), (140, 80))

@@ -127,10 +127,6 @@ class LauncherMotionTest(ProgramCase):
         except AssertionError as failure:
             raise AssertionError(f"{failure}: a native window of {want}; it is {seen[0]}") from None
 
-    def click(self, x, y):
-        self.x.window_under(x, y)
-        self.x.run("xdotool", "click", "1")
-
     def marker(self, name):
         return os.path.join(self.targets, name)
 
@@ -206,14 +202,14 @@ class LauncherMotionTest(ProgramCase):
 
     def test_a_quit_hotspot_runs_its_target_and_ends_the_launcher(self):
         self.start(0, 300, 200, pointer=AWAY)
-        self.click(300 + 80, 200 + 30)
+        self.x.click(300 + 80, 200 + 30)
         wait_for(lambda: os.path.exists(self.marker("marker2")), "the hotspot's script to run")
         self.assertEqual(self.process.wait(10), 0)
 
     def test_a_target_is_one_name_whatever_characters_it_holds(self):
         self.start(0, 300, 200, pointer=AWAY)
-        self.click(300 + 175, 200 + 20)  # "x; touch …/pwned4": a name that opens nothing
-        self.click(300 + 130, 200 + 30)  # the script whose name holds ; $( ) and back-quotes
+        self.x.click(300 + 175, 200 + 20)  # "x; touch …/pwned4": a name that opens nothing
+        self.x.click(300 + 130, 200 + 30)  # the script whose name holds ; $( ) and back-quotes
         wait_for(lambda: os.path.exists(self.marker("marker3")), "the named script to run")
         for folder in (self.targets, self.folder, self.base):
             self.assertEqual([n for n in os.listdir(folder) if n.startswith("pwned")], [], folder)
@@ -285,7 +281,7 @@ class LauncherMotionTest(ProgramCase):
         gone = os.path.join(self.targets, "gone <b>.sh")
         self.write_skin("fail.qs", [(10, 10, 40, 40, gone, "1", "file")])
         window = self.start(0, 300, 200, pointer=AWAY, skin="fail.qs")
-        self.click(300 + 30, 200 + 30)
+        self.x.click(300 + 30, 200 + 30)
         note = self.wait_notice(f"Quorvanta can't open {gone}: it does not exist.")
         at, launcher = self.x.geometry(note), self.x.geometry(window)
         self.assertTrue(at["x"] >= launcher["x"] + launcher["width"] or at["x"] + at["width"] <= launcher["x"], at)
@@ -309,10 +305,10 @@ class LauncherMotionTest(ProgramCase):
         self.write_skin("dun.qs", [(10, 10, 40, 40, "Away", "1", "dun"), (60, 10, 40, 40, "Home", "1", "dun")])
         env = dict(self.x.env, PATH=bin_folder + os.pathsep + self.x.env["PATH"])
         self.start(0, 300, 200, pointer=AWAY, skin="dun.qs", env=env)
-        self.click(300 + 30, 200 + 30)
+        self.x.click(300 + 30, 200 + 30)
         self.wait_notice("Quorvanta can't connect to Away: nmcli: Error: unknown connection 'Away'.")
         self.assertIsNone(self.process.poll())
-        self.click(300 + 80, 200 + 30)
+        self.x.click(300 + 80, 200 + 30)
         stays(lambda: self.process.poll() is None, "the launcher running while the connection comes up")
         open(os.path.join(self.targets, "go"), "w").close()
         self.assertEqual(self.process.wait(10), 0)
@@ -347,14 +343,14 @@ class LauncherMotionTest(ProgramCase):
                 return f.read().splitlines()
 
         for n, x in enumerate((30, 80, 130), 1):
-            self.click(300 + x, 200 + 30)
+            self.x.click(300 + x, 200 + 30)
             wait_for(lambda: len(addresses()) == n, f"address {n} to open")
         self.assertEqual(addresses(), ["quorvanta-test://example.org/a?b=1", "quorvanta-test:page",
                                        "quorvanta-test://example.org/c"])
         self.assertEqual(self.notices(), {})
 
         # An address nothing handles is noted, and the launcher stays despite the quit flag.
-        self.click(300 + 175, 200 + 20)
+        self.x.click(300 + 175, 200 + 20)
         self.wait_notice("Quorvanta can't open quorvanta-nothing:anywhere: no program is set to open it.")
         stays(lambda: self.process.poll() is None, "the launcher running")
 

@@ -35,8 +35,7 @@ class LauncherPanelTest(ProgramCase):
 
     def click_in(self, dialog, x, y):
         """Clicks the preferences dialog at a place of its design."""
-        self.x.window_under(*self.x.design_point(dialog, x, y))
-        self.x.run("xdotool", "click", "1")
+        self.x.click(*self.x.design_point(dialog, x, y))
 
     def test_saved_preferences_rebuild_the_window_at_once(self):
         window = self.start(dock=0)

@@ -237,6 +237,19 @@ class XSession:
                 return current.id
             current = parent
 
+    def click(self, x, y, button="1"):
+        """Moves the pointer to (x, y) and clicks there."""
+        self.window_under(x, y)
+        self.run("xdotool", "click", button)
+
+    def answer_file_dialog(self, title, text):
+        """Types text into the file dialog with this title and accepts it."""
+        dialog = self.wait_window("^" + re.escape(title) + "$")[0]
+        self.activate(dialog)
+        self.run("xdotool", "type", "--delay", "5", text)
+        self.key("Return")
+        wait_for(lambda: dialog not in self.visible_windows("^" + re.escape(title) + "$"), "the file dialog to close")
+
     def confirm_message(self, title="Quorvanta"):
         """Waits for the message box with this title and presses OK with the keyboard."""
         box = self.wait_window("^" + re.escape(title) + "$")[0]
