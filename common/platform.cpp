@@ -48,6 +48,12 @@ bool PlatformServices::WritePrivateProfileString(const std::string& section, con
     return false;
 }
 
+bool PlatformServices::writeProfileKeys(const std::string& path, const std::function<void(ProfileText&)>& edit) {
+    if (editProfileFile(path, false, edit)) return true;
+    reportWriteFailure(path);
+    return false;
+}
+
 void PlatformServices::reportWriteFailure(const std::string& path) {
     if (m_reportedFailures.count(path) != 0) return;
     if (m_profileLocks > 0) {

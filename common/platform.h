@@ -182,6 +182,8 @@ public:
     // Several writes replacing the file in one step; with startEmpty the old content is dropped.
     virtual bool editProfileFile(const std::string& path, bool startEmpty,
                                  const std::function<void(ProfileText&)>& edit);
+    // Several keyed writes in one step, a failure reported as WritePrivateProfileString does.
+    bool writeProfileKeys(const std::string& path, const std::function<void(ProfileText&)>& edit);
 
     // Directory listing (see files.h): the first normal file matching the pattern, or "".
     virtual std::string findFirstFile(const std::string& pathPattern) const;

@@ -137,12 +137,14 @@ void Preferences::save() {
     const ProfileText before = m_platform.readProfileFile(path);
     const std::string total = before.read(kOptionsSection, kKeyTotalSkins).value_or(std::string());
     const std::string current = before.read(kOptionsSection, kKeyCurrentInstance).value_or(std::string());
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, instance, path);
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, instance, path);
-    for (const auto& [key, text] : writes) m_platform.WritePrivateProfileString(section, key, text, path);
+    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+        file.write(kOptionsSection, kKeyTotalSkins, instance);
+        file.write(kOptionsSection, kKeyCurrentInstance, instance);
+        for (const auto& [key, text] : writes) file.write(section, key, text);
+    });
 
     std::optional<std::string> failure = m_host.rebuildWindow();
-    m_platform.editProfileFile(path, false, [&](ProfileText& file) {
+    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
         if (failure) {
             // A key that was missing reads as empty, as it did before.
             for (const auto& [key, text] : writes) file.write(section, key, before.read(section, key).value_or(""));
@@ -173,13 +175,15 @@ void Preferences::addInstance() {
         ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
     const int number = std::max(m_host.currentInstance(), int(stored)) + 1;
     const std::string text = std::to_string(number);
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, text, path);
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, text, path);
     const std::string section = InstanceSectionName(number);
-    for (const DefaultSetting& setting : kDefaultInstanceSettings) {
-        const bool isSkin = std::string(setting.key) == kKeySkinPath;
-        m_platform.WritePrivateProfileString(section, setting.key, isSkin ? skin : setting.value, path);
-    }
+    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+        file.write(kOptionsSection, kKeyTotalSkins, text);
+        file.write(kOptionsSection, kKeyCurrentInstance, text);
+        for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+            const bool isSkin = std::string(setting.key) == kKeySkinPath;
+            file.write(section, setting.key, isSkin ? skin : setting.value);
+        }
+    });
     m_platform.startProgram(m_platform.layout().launcherProgram);
     m_view.setText(PreferenceField::txtSkin2, "");
     m_view.hideDialog();

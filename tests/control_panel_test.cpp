@@ -215,6 +215,28 @@ TEST_F(ControlPanelTest, AWriteProtectedSettingsFileIsNotReplacedAndThatIsSaidOn
               std::filesystem::perms(0444));
 }
 
+// Saving the preferences and adding an instance each write several keys at once; a file that
+// takes none of them is named, and keeps its bytes.
+class UnwritableSettingsTest : public ControlPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwritableSettingsTest, AWriteOfThePreferencesThatFailsIsSaid) {
+    start();
+    const std::string path = SettingsFilePath(platform);
+    const std::string before = platform.readFile("quorvanta.ini");
+    ::chmod(path.c_str(), 0444);
+    if (GetParam()) {
+        fill({{F::txtLip, "9"}});
+        program.preferences().save();
+    } else {
+        dialog.texts[F::txtSkin2] = "other.qs";
+        program.preferences().addInstance();
+    }
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + path + kMsgNotWrittenEnd});
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOrAdd, UnwritableSettingsTest, ::testing::Bool());
+
 TEST_F(ControlPanelTest, AStartWhileItRunsBringsOutTheWindowItHasNow) {
     start();
     ASSERT_TRUE(platform.calledHandler);
