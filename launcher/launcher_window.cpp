@@ -84,7 +84,6 @@ std::optional<std::string> LauncherWindow::reloadSkin(const LauncherWindow& prev
     m_settings = previous.m_settings;
     m_state.mainfrmLeft = previous.m_state.mainfrmLeft;
     m_state.mainfrmTop = previous.m_state.mainfrmTop;
-    m_view.setTimerEnabled(m_settings.skin_dock);
     const TwipRect place = previous.m_view.windowGeometry();
     TwipRect rect = m_view.windowGeometry();
     rect.left = place.left;
@@ -162,8 +161,7 @@ void LauncherWindow::MouseUp(int button) {
 
 void LauncherWindow::setDocking(bool dockable) {
     m_settings.skin_dock = dockable;
-    m_view.setTimerEnabled(dockable);
-    m_motion.wake();
+    m_motion.wake();  // the watch runs exactly while the window is dockable
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
                                          SettingsFilePath(m_platform));
 }

@@ -121,6 +121,8 @@ void WindowMotion::TimerTick() {
 
 bool WindowMotion::watchEnabled() const { return m_settings.skin_dock && !m_state.dragging; }
 
+void WindowMotion::updateTimer() { m_view.setTimerEnabled(watchEnabled() && !m_resting); }
+
 void WindowMotion::rest(PixelPoint cursor) {
     if (!m_view.notifyNextPointerMotion([this] { PointerMoved(); })) return;  // the platform polls
     // The pointer may have moved between the tick's sample and the notice being set up.
@@ -130,7 +132,7 @@ void WindowMotion::rest(PixelPoint cursor) {
         return;
     }
     m_resting = true;
-    m_view.setTimerEnabled(false);
+    updateTimer();
 }
 
 void WindowMotion::PointerEntered() {
@@ -141,15 +143,16 @@ void WindowMotion::PointerEntered() {
 void WindowMotion::PointerMoved() {
     if (!m_resting) return;  // the timer runs already, and samples the pointer itself
     m_resting = false;
-    if (watchEnabled()) m_view.setTimerEnabled(true);
+    updateTimer();
 }
 
 void WindowMotion::wake() {
     m_lastTick.reset();
-    if (!m_resting) return;
-    m_resting = false;
-    m_view.notifyNextPointerMotion({});
-    if (watchEnabled()) m_view.setTimerEnabled(true);
+    if (m_resting) {
+        m_resting = false;
+        m_view.notifyNextPointerMotion({});
+    }
+    updateTimer();
 }
 
 bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
@@ -312,8 +315,7 @@ void WindowMotion::MouseDown(int button, float x, float y) {
     m_state.dragging = true;
     m_state.drag_offset_x = RoundToWhole(x).value_or(0);
     m_state.drag_offset_y = RoundToWhole(y).value_or(0);
-    wake();
-    m_view.setTimerEnabled(false);
+    wake();  // the watch stops for the drag
 }
 
 void WindowMotion::MouseMove(int buttons, float, float) {
@@ -361,8 +363,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
 
 void WindowMotion::EndDrag() {
     m_state.dragging = false;
-    if (m_settings.skin_dock) m_view.setTimerEnabled(true);
-    wake();
+    wake();  // the watch runs again when the window is dockable
     const std::string path = SettingsFilePath(m_platform);
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft, path);
     m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop, path);

@@ -85,8 +85,10 @@ private:
         ScreenMetrics screen;
         bool operator==(const TickView&) const = default;
     };
-    // The timer runs exactly when the window is dockable and not being dragged, unless it rests.
+    // The window is dockable and not being dragged.
     bool watchEnabled() const;
+    // The timer runs exactly when the watch is enabled and not resting.
+    void updateTimer();
     void rest(PixelPoint cursor);
 
     PlatformServices& m_platform;

@@ -326,10 +326,10 @@ bool LauncherWidget::onTop() const {
 }
 
 void LauncherWidget::setTimerEnabled(bool enabled) {
-    if (enabled) {
-        m_timer.start();
-    } else {
+    if (!enabled) {
         m_timer.stop();
+    } else if (!m_timer.isActive()) {  // a running timer keeps its beat
+        m_timer.start();
     }
 }
 
