@@ -227,12 +227,13 @@ public:
     virtual void openFolder(const std::string& path, LaunchDone done) = 0;  // in the file manager
     // Reports only once the connection is up or has failed; the caller goes on meanwhile.
     virtual void connectNetwork(const std::string& name, LaunchDone done) = 0;
-    // Opens a document with its default handler; false when it could not be opened.
-    virtual bool openDocument(const std::string& path) = 0;
-    // Opens a file in the user's default text editor, whatever its type; false when it could not.
-    virtual bool openInTextEditor(const std::string& path) = 0;
-    // Starts a program as a detached process; false when it could not be started.
-    virtual bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) = 0;
+    // The launches of the programs' own commands, which the platform can judge at once.
+    // Opens a document with its default handler.
+    virtual LaunchResult openDocument(const std::string& path) = 0;
+    // Opens a file in the user's default text editor, whatever its type.
+    virtual LaunchResult openInTextEditor(const std::string& path) = 0;
+    // Starts a program as a detached process.
+    virtual LaunchResult startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) = 0;
 
     // One running copy of each instance of the program in its folder, per user. Claims instance
     // number for this process; false when another process runs it, which is then told of this

@@ -362,7 +362,7 @@ void SkinEditor::aboutClicked() {
 
 void SkinEditor::Help() {
     const std::string page = m_platform.layout().docsFolder + "/" + kManualFile;
-    if (!m_platform.openDocument(page)) m_platform.messageBox(kMsgNoHelp);
+    if (!m_platform.openDocument(page).started) m_platform.messageBox(kMsgNoHelp);
 }
 
 // --- files ----------------------------------------------------------------------------------

@@ -39,10 +39,7 @@ inline constexpr const char* kMenuSkinEditorDefault = "Edit in skin editor";
 // What the desktop's menus and login start say of the launcher.
 inline constexpr const char* kDesktopComment = "Open programs, folders and web pages from a skinned launcher";
 
-// Failures of the Setup and Help commands; each names the file.
-inline constexpr const char* kMsgNoTextEditor = "Quorvanta could not open %FILE% in a text editor.";
-inline constexpr const char* kMsgNoSkinEditor = "Quorvanta could not start the skin editor %FILE%.";
-inline constexpr const char* kMsgNoManual = "Quorvanta could not open its manual %FILE%.";
+// Failures of Start at login; each names the file.
 inline constexpr const char* kMsgAutostartNotWritten = "Quorvanta could not write %FILE%, so it will not start at login.";
 inline constexpr const char* kMsgAutostartNotRemoved = "Quorvanta could not remove %FILE%, so it still starts at login.";
 inline constexpr const char* kMsgReloadFailed = "Quorvanta kept the skin it shows, as it cannot be read again: ";
@@ -63,6 +60,9 @@ inline constexpr const char* kSkinPictureUnreadable = " is not a picture Quorvan
 // by itself.
 inline constexpr const char* kNoticeOpen = "Quorvanta can't open ";
 inline constexpr const char* kNoticeConnect = "Quorvanta can't connect to ";
+// The Setup and Help commands' launches fail as hotspots' do: "<intro><file><outro>: <reason>".
+inline constexpr const char* kNoticeTextEditorOutro = " in a text editor";
+inline constexpr const char* kNoticeStart = "Quorvanta can't start ";
 inline constexpr int kNoticeMilliseconds = 8000;
 
 // The preferences dialog.

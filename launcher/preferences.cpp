@@ -184,7 +184,10 @@ void Preferences::addInstance() {
             file.write(section, setting.key, isSkin ? skin : setting.value);
         }
     });
-    m_platform.startProgram(m_platform.layout().launcherProgram);
+    // The new instance's section stays written: the next start of the chain brings it up.
+    const std::string program = m_platform.layout().launcherProgram;
+    const LaunchResult started = m_platform.startProgram(program);
+    if (!started.started) m_platform.messageBox(kNoticeStart + program + ": " + started.reason);
     m_view.setText(PreferenceField::txtSkin2, "");
     m_view.hideDialog();
 }

@@ -510,6 +510,8 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored("Skin 2", kKeyDelay), "0.5");
     EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::program, platform.programFolder() + "/quorvanta"}));
     EXPECT_EQ(dialog.text(F::txtSkin2), "");
+    EXPECT_EQ(platform.messages.size(), 2u);
+
     EXPECT_FALSE(dialog.shown);
 
     // From instance 1 of 3, the new one is number 4: no section is overwritten.
@@ -520,6 +522,13 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "4");
     EXPECT_EQ(stored("Skin 4", kKeySkinPath), "sample.qs");
     EXPECT_EQ(stored("Skin 3", kKeySkinPath), "third.qs");
+
+    // A launcher that cannot be started is said; its section stays for the next start.
+    platform.launchesSucceed = false;
+    dialog.texts[F::txtSkin2] = "other.qs";
+    program.preferences().addInstance();
+    EXPECT_EQ(stored("Skin 5", kKeySkinPath), "other.qs");
+    EXPECT_EQ(platform.messages.back(), "Quorvanta can't start " + platform.programFolder() + "/quorvanta: it failed.");
 }
 
 TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWhatFailed) {
@@ -533,20 +542,20 @@ TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWha
         std::string failure;
     };
     const Row rows[] = {
-        {"mnunotepad", {Launch::Kind::textEditor, skin}, "Quorvanta could not open " + skin + " in a text editor."},
-        {"mnuskineditor", {Launch::Kind::program, editor, {skin}},
-         "Quorvanta could not start the skin editor " + editor + "."},
-        {"mnuhelp", {Launch::Kind::document, manual}, "Quorvanta could not open its manual " + manual + "."},
+        {"mnunotepad", {Launch::Kind::textEditor, skin}, "Quorvanta can't open " + skin + " in a text editor: it failed."},
+        {"mnuskineditor", {Launch::Kind::program, editor, {skin}}, "Quorvanta can't start " + editor + ": it failed."},
+        {"mnuhelp", {Launch::Kind::document, manual}, "Quorvanta can't open " + manual + ": it failed."},
     };
     for (bool works : {true, false}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.command) + (works ? "" : ", failing"));
             platform.launches.clear();
-            platform.messages.clear();
+            view().notices.clear();
             platform.launchesSucceed = platform.documentOpens = works;
             program.runMenuCommand(row.command);
             EXPECT_EQ(platform.launches, std::vector<Launch>{row.launch});
-            EXPECT_EQ(platform.messages, works ? std::vector<std::string>{} : std::vector<std::string>{row.failure});
+            EXPECT_EQ(view().notices, works ? std::vector<std::string>{} : std::vector<std::string>{row.failure});
+            EXPECT_TRUE(platform.messages.empty());
             EXPECT_EQ(platform.endCount, 0);
             EXPECT_FALSE(view().closed);
         }

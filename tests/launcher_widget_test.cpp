@@ -27,9 +27,9 @@ public:
     explicit RecordingPlatform(std::string folder) : QtPlatform(kLauncherTitle), m_folder(std::move(folder)) {}
     std::string programFolder() const override { return m_folder; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
-    bool startProgram(const std::string& path, const std::vector<std::string>& = {}) override {
+    LaunchResult startProgram(const std::string& path, const std::vector<std::string>& = {}) override {
         started.push_back(path);
-        return true;
+        return {};
     }
     void endProgram() override { ++endCount; }
 

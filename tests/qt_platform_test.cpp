@@ -51,6 +51,11 @@ namespace {
 // A name that is no valid UTF-8: "café" in Latin-1.
 const std::string kLatin1Name = "caf\xe9";
 
+// Why a launch failed; empty when it started.
+QString why(const LaunchResult& result) {
+    return result.started ? QString() : QString::fromStdString(result.reason);
+}
+
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
@@ -216,9 +221,10 @@ private slots:
         skin.write("[Init Skin]\n");
         skin.close();
         FolderPlatform platform(dir.path().toStdString());
-        QVERIFY(platform.openInTextEditor(skin.fileName().toStdString()));
+        QVERIFY(platform.openInTextEditor(skin.fileName().toStdString()).started);
         QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/text-handler.sh.out"), skin.fileName(), 10000);
-        QVERIFY(!platform.openInTextEditor((dir.path() + "/skins/missing.qs").toStdString()));
+        QCOMPARE(why(platform.openInTextEditor((dir.path() + "/skins/missing.qs").toStdString())),
+                 "it does not exist.");
     }
 
     void theManualOpensWithTheDesktopsHandler() {
@@ -228,9 +234,9 @@ private slots:
         manual.write("<html></html>\n");
         manual.close();
         FolderPlatform platform(dir.path().toStdString());
-        QVERIFY(platform.openDocument(manual.fileName().toStdString()));
+        QVERIFY(platform.openDocument(manual.fileName().toStdString()).started);
         QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/html-handler.sh.out"), manual.fileName(), 10000);
-        QVERIFY(!platform.openDocument((dir.path() + "/gone.html").toStdString()));
+        QCOMPARE(why(platform.openDocument((dir.path() + "/gone.html").toStdString())), "it does not exist.");
     }
 
     void aProgramGetsEachArgumentAsOne() {
@@ -238,9 +244,13 @@ private slots:
         QDir(dir.path()).mkpath("skins");
         writeScript(dir.path() + "/args.sh", "printf '%s|%s' \"$1\" \"$2\" > \"$0.out\"");
         FolderPlatform platform(dir.path().toStdString());
-        QVERIFY(platform.startProgram((dir.path() + "/args.sh").toStdString(), {"/a b/c.qs", "$HOME;x"}));
+        QVERIFY(platform.startProgram((dir.path() + "/args.sh").toStdString(), {"/a b/c.qs", "$HOME;x"}).started);
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/args.sh.out"), QString("/a b/c.qs|$HOME;x"), 10000);
-        QVERIFY(!platform.startProgram((dir.path() + "/missing").toStdString()));
+        QCOMPARE(why(platform.startProgram((dir.path() + "/missing").toStdString())), "it does not exist.");
+        QFile plain(dir.path() + "/plain.sh");  // not executable
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(why(platform.startProgram(plain.fileName().toStdString())).startsWith("it could not be started: "));
     }
 
     void theLoginEntryStartsTheLauncherWhereverItLies() {

@@ -268,6 +268,7 @@ std::optional<std::uint32_t> LittleEndian(std::string_view bytes, std::size_t at
 
 constexpr const char* kReasonMissing = "it does not exist.";
 constexpr const char* kReasonNoHandler = "no program is set to open it.";
+constexpr const char* kReasonNoTextEditor = "no program is set to open plain text.";
 constexpr const char* kReasonNoProgram = "its desktop entry names no program that can be started.";
 constexpr const char* kReasonNotStarted = "it could not be started: ";
 constexpr const char* kReasonNotAddress = "it is not an address.";
@@ -826,29 +827,33 @@ void QtPlatform::connectNetwork(const std::string& name, LaunchDone done) {
     process->start("nmcli", {"connection", "up", "id", FromLocal(name)});
 }
 
-bool QtPlatform::openDocument(const std::string& path) {
+LaunchResult QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
-    if (!IsRegularFile(path)) return false;
-    return OpenWithHandler(LocalUri(path)).started;
+    if (!IsRegularFile(path)) return Failed(kReasonMissing);
+    return OpenWithHandler(LocalUri(path));
 }
 
-bool QtPlatform::openInTextEditor(const std::string& path) {
-    if (!IsRegularFile(path)) return false;
+LaunchResult QtPlatform::openInTextEditor(const std::string& path) {
+    if (!IsRegularFile(path)) return Failed(kReasonMissing);
     // The handler of plain text, whatever type the file's name suggests (".qs" is taken for a
     // query language).
     GAppInfo* editor = g_app_info_get_default_for_type("text/plain", FALSE);
-    if (!editor) return false;
+    if (!editor) return Failed(kReasonNoTextEditor);
     GFile* file = g_file_new_for_path(path.c_str());
     GList* files = g_list_append(nullptr, file);
-    const bool opened = g_app_info_launch(editor, files, nullptr, nullptr);
+    GError* error = nullptr;
+    const gboolean opened = g_app_info_launch(editor, files, nullptr, &error);
     g_list_free(files);
     g_object_unref(file);
     g_object_unref(editor);
-    return opened;
+    return GioResult(opened, error);
 }
 
-bool QtPlatform::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    return SpawnDetached(path, arguments, layout().baseFolder);
+LaunchResult QtPlatform::startProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    if (::access(path.c_str(), F_OK) != 0) return Failed(kReasonMissing);
+    std::string why;
+    if (SpawnDetached(path, arguments, layout().baseFolder, &why)) return {};
+    return Failed(kReasonNotStarted + why + ".");
 }
 
 QString QtPlatform::claimPath(int number) const {

@@ -101,9 +101,9 @@ public:
     void openUrl(const std::string& address, LaunchDone done) override;
     void openFolder(const std::string& path, LaunchDone done) override;
     void connectNetwork(const std::string& name, LaunchDone done) override;
-    bool openDocument(const std::string& path) override;
-    bool openInTextEditor(const std::string& path) override;
-    bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
+    LaunchResult openDocument(const std::string& path) override;
+    LaunchResult openInTextEditor(const std::string& path) override;
+    LaunchResult startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
     bool claimInstance(int number, bool call) override;
     void whenCalled(std::function<void()> handler) override;
     void endProgram() override;

@@ -123,9 +123,9 @@ bool FakePlatform::claimInstance(int number, bool call) {
     return true;
 }
 
-bool FakePlatform::openDocument(const std::string& documentPath) {
+LaunchResult FakePlatform::openDocument(const std::string& documentPath) {
     launched({Launch::Kind::document, documentPath});
-    return documentOpens;
+    return documentOpens ? LaunchResult() : LaunchResult{false, kLaunchFailure};
 }
 
 void FakePlatform::writeFile(const std::string& relative, const std::string& bytes) const {

@@ -145,14 +145,14 @@ public:
     void connectNetwork(const std::string& name, LaunchDone done) override {
         launch({Launch::Kind::network, name}, done);
     }
-    bool openDocument(const std::string& path) override;
-    bool openInTextEditor(const std::string& path) override {
+    LaunchResult openDocument(const std::string& path) override;
+    LaunchResult openInTextEditor(const std::string& path) override {
         launched({Launch::Kind::textEditor, path});
-        return launchesSucceed;
+        return launchesSucceed ? LaunchResult() : LaunchResult{false, kLaunchFailure};
     }
-    bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override {
+    LaunchResult startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override {
         launched({Launch::Kind::program, path, arguments});
-        return launchesSucceed;
+        return launchesSucceed ? LaunchResult() : LaunchResult{false, kLaunchFailure};
     }
     bool claimInstance(int number, bool call) override;
     void whenCalled(std::function<void()> handler) override { calledHandler = std::move(handler); }
@@ -203,7 +203,8 @@ public:
     std::function<void()> calledHandler;
     int endCount = 0;
     bool documentOpens = true;
-    bool launchesSucceed = true;  // what openInTextEditor and startProgram answer
+    bool launchesSucceed = true;  // whether openInTextEditor and startProgram start their target
+    static constexpr const char* kLaunchFailure = "it failed.";  // the reason of a failed one
     std::vector<FileDialogRequest> dialogRequests;
     std::deque<std::optional<FileDialogAnswer>> dialogAnswers;  // empty: the user cancels
     std::vector<std::vector<MenuItem>> menusShown;
