@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from program_case import instance_section, settings_text
+from program_case import instance_section, read_settings, settings_text
 from x11_session import XSession, kill_programs_in, wait_for, write_bitmap
 
 USER = "nobody"
@@ -106,13 +106,12 @@ class InstalledCase(unittest.TestCase):
         launcher = self.run_as_user(os.path.join(bin_folder, "quorvanta"))
         self.x.confirm_message()
         self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")
-        with open(ini, "rb") as f:
-            self.assertEqual(f.read().decode("latin-1"), settings_text(instance_section(1)))
+        self.assertEqual(read_settings(ini), settings_text(instance_section(1)))
         self.assertEqual(os.stat(ini).st_uid, self.user.pw_uid)
 
         self.open_menu(launcher)
         self.x.key("Down", "Right", "Down", "Return")  # Docking.. > Floating skin
-        wait_for(lambda: "skin_dock=0\r\n" in open(ini, "rb").read().decode("latin-1"), "skin_dock=0 in the user's file")
+        wait_for(lambda: "skin_dock=0\r\n" in read_settings(ini), "skin_dock=0 in the user's file")
 
         # A skin made in the editor lands in the user's skins folder: the save dialog starts there.
         write_bitmap(os.path.join(skins, "made.bmp"), 140, 80, FACE)
@@ -143,7 +142,7 @@ class InstalledCase(unittest.TestCase):
         geometry = self.x.geometry(second)
         self.assertEqual((geometry["width"], geometry["height"]), (140, 80))
         text = wait_for(lambda: (lambda t: t if "launcher_current_instance=1\r\n" in t else None)(
-            open(ini, "rb").read().decode("latin-1")), "the new instance to reset the counter")
+            read_settings(ini)), "the new instance to reset the counter")
         self.assertIn("launcher_total_skins=2\r\n", text)
         self.assertIn("[Skin 2]\r\nskin_path=made.qs\r\n", text)
 

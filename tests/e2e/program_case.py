@@ -19,6 +19,11 @@ def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, 
             f"skin_always_visible={on_top}\r\n")
 
 
+def read_settings(path):
+    with open(path, "rb") as f:
+        return f.read().decode("latin-1")
+
+
 def settings_text(*sections, total=None):
     total = len(sections) if total is None else total
     return (f"[Quorvanta Options]\r\nlauncher_total_skins={total}\r\nlauncher_current_instance=1\r\n"
@@ -66,5 +71,4 @@ class ProgramCase(unittest.TestCase):
             f.write(settings_text(*sections, total=total))
 
     def stored(self):
-        with open(self.ini, "rb") as f:
-            return f.read().decode("latin-1")
+        return read_settings(self.ini)

@@ -73,6 +73,7 @@ class XSession:
                  "the window manager")
 
     def close(self):
+        self.x.close()
         try:
             # with what the manager started: xfwm4's bus and settings daemon are in its group
             os.killpg(self.wm.pid, signal.SIGTERM)
