@@ -50,44 +50,52 @@ public:
     PreferenceTexts texts;
 };
 
+// A 40 x 30 skin whose left 5 columns are magenta, with three hotspots.
+void WriteSkin(const QString& folder, const char* alwaysVisible) {
+    QDir(folder).mkpath("skins");
+    QImage face(40, 30, QImage::Format_RGB32);
+    face.fill(QColor(30, 60, 90));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 5; ++x) face.setPixel(x, y, qRgb(255, 0, 255));
+    }
+    QVERIFY(face.save(folder + "/skins/face.bmp", "BMP"));
+    QVERIFY(face.save(folder + "/skins/sample.bmp", "BMP"));
+    std::string qs = "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=40\nbmp_height=30\n";
+    const char* tips[] = {"Hello", "", "Third"};
+    for (int n = 1; n <= 3; ++n) {
+        qs += "[Hotspot " + std::to_string(n) + "]\nhotspot_left=" + std::to_string(5 * n) +
+              "\nhotspot_top=5\nhotspot_width=10\nhotspot_height=8\nhotspot_path=x\nhotspot_tip=" + tips[n - 1] +
+              "\nhotspot_quit=0\nhotspot_type=url\n";
+    }
+    QFile file(folder + "/skins/sample.qs");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qs.c_str());
+    file.close();
+    RecordingPlatform platform(folder.toStdString());
+    QVERIFY(MakeINI(platform));
+    WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeyAlwaysVisible, alwaysVisible);
+}
+
+// A launcher window on the Qt platform, made for a program folder of its own that holds that
+// skin; not yet loaded, so that a test can change the folder first.
+struct QtLauncher {
+    explicit QtLauncher(const char* alwaysVisible = "1") : platform(dir.path().toStdString()) {
+        WriteSkin(dir.path(), alwaysVisible);
+    }
+    QTemporaryDir dir;
+    RecordingPlatform platform;
+    LauncherMenu menu;
+    LauncherWidget view;
+    LauncherWindow window{platform, view, menu};
+};
+
 class LauncherWidgetTest : public QObject {
     Q_OBJECT
 
-private:
-    // A 40 x 30 skin whose left 5 columns are magenta, with three hotspots.
-    void writeSkin(const QString& folder, const char* alwaysVisible = "1") {
-        QDir(folder).mkpath("skins");
-        QImage face(40, 30, QImage::Format_RGB32);
-        face.fill(QColor(30, 60, 90));
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 5; ++x) face.setPixel(x, y, qRgb(255, 0, 255));
-        }
-        QVERIFY(face.save(folder + "/skins/face.bmp", "BMP"));
-        QVERIFY(face.save(folder + "/skins/sample.bmp", "BMP"));
-        std::string qs = "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=40\nbmp_height=30\n";
-        const char* tips[] = {"Hello", "", "Third"};
-        for (int n = 1; n <= 3; ++n) {
-            qs += "[Hotspot " + std::to_string(n) + "]\nhotspot_left=" + std::to_string(5 * n) +
-                  "\nhotspot_top=5\nhotspot_width=10\nhotspot_height=8\nhotspot_path=x\nhotspot_tip=" + tips[n - 1] +
-                  "\nhotspot_quit=0\nhotspot_type=url\n";
-        }
-        QFile file(folder + "/skins/sample.qs");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(qs.c_str());
-        file.close();
-        RecordingPlatform platform(folder.toStdString());
-        QVERIFY(MakeINI(platform));
-        WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeyAlwaysVisible, alwaysVisible);
-    }
-
 private slots:
     void showsTheSkinSizedShapedAndCaptioned() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QVERIFY(window.load());
         QVERIFY(platform.messages.empty());
 
@@ -122,8 +130,8 @@ private slots:
     }
 
     void hotspotsFarOffTheWindowStayOffIt() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QFile file(dir.path() + "/skins/sample.qs");
         QVERIFY(file.open(QIODevice::Append));
         const std::string huge = "1" + std::string(38, '0');  // 1e38, as the files write numbers
@@ -132,10 +140,6 @@ private slots:
                     "[Hotspot 5]\nhotspot_left=-3000000000\nhotspot_top=-" + huge + "\nhotspot_width=10\n"
                     "hotspot_height=8\nhotspot_path=x\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=url\n").c_str());
         file.close();
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
         QVERIFY(window.load());
         QVERIFY(view.hotspot(4)->geometry().left() > view.width());
         QVERIFY(view.hotspot(4)->geometry().top() > view.height());
@@ -145,12 +149,8 @@ private slots:
 
     // The offscreen platform's one screen is 800 x 600.
     void theNativeWindowIsThePartOfTheWindowOnItsMonitor() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QVERIFY(window.load());
         view.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -184,14 +184,10 @@ private slots:
     }
 
     void aPlaceOnNoMonitorComesUpOnTheScreen() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
-        RecordingPlatform platform(dir.path().toStdString());
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinX, "2000");
         WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinY, "-500");
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
         QVERIFY(window.load());
         view.showWindow();
         QCOMPARE(view.geometry(), QRect(760, 0, 40, 30));
@@ -213,12 +209,8 @@ private slots:
     }
 
     void theTopmostStateChangesWithoutANewWindow() {
-        QTemporaryDir dir;
-        writeSkin(dir.path(), "0");
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
+        QtLauncher launcher("0");
+        auto& [dir, platform, menu, view, window] = launcher;
         QVERIFY(window.load());
         QVERIFY(!view.onTop());
 
@@ -241,12 +233,8 @@ private slots:
     }
 
     void theLogicReadsWhereItPutTheWindowNotALaterReplyOfTheServer() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QVERIFY(window.load());
         view.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -297,13 +285,9 @@ private slots:
     }
 
     void aMissingBitmapIsNamedAndEndsTheProgram() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QFile::remove(dir.path() + "/skins/face.bmp");
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
         QVERIFY(!window.load());
         QCOMPARE(platform.messages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(platform.messages[0]).contains("face.bmp does not exist."));
@@ -497,12 +481,8 @@ private slots:
     }
 
     void theBrowseDialogWaitsOnThePreferencesDialogAlone() {
-        QTemporaryDir dir;
-        writeSkin(dir.path());
-        RecordingPlatform platform(dir.path().toStdString());
-        LauncherMenu menu;
-        LauncherWidget view;
-        LauncherWindow window(platform, view, menu);
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, window] = launcher;
         QVERIFY(window.load());
         view.showWindow();
         PreferencesDialog dialog;
