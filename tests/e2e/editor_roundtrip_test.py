@@ -34,6 +34,17 @@ class EditorRoundTripTest(ProgramCase):
         wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")
         return launcher
 
+    def start_editor(self):
+        """The editor, started and holding the keyboard."""
+        self.run_program("editor")
+        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        return editor
+
+    def import_picture(self):
+        self.x.key("ctrl+i")
+        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+
     def open_file_menu(self, editor):
         at = self.x.geometry(editor)
         self.x.click(at["x"] + 12, at["y"] + 8)  # the File menu's title at the window's top left
@@ -45,9 +56,7 @@ class EditorRoundTripTest(ProgramCase):
         write_skn(os.path.join(self.base, "old.skn"), "made.bmp",
                   [(x, y, 20, 20, target) for (x, y), target in zip(spots, self.targets)])
         shutil.copy(os.path.join(self.skins, "made.bmp"), os.path.join(self.base, "made.bmp"))
-        self.run_program("editor")
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        editor = self.start_editor()
         self.open_file_menu(editor)
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save, Save as.. are off) Import pre-1.0 skin..
         self.x.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
@@ -65,11 +74,8 @@ class EditorRoundTripTest(ProgramCase):
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
 
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
-        self.run_program("editor")
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
-        self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        self.start_editor()
+        self.import_picture()
         # The picture's first pixel inside its magenta frame is at (1, 1).
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         origin = (found[0] - 1, found[1] - 1)
@@ -144,11 +150,8 @@ class EditorRoundTripTest(ProgramCase):
 
     def test_the_keyboard_stays_with_the_editor_after_its_dialogs(self):
         os.remove(os.path.join(self.folder, "docs", "readme.html"))  # so that Help answers with a message
-        self.run_program("editor")
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
-        self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        editor = self.start_editor()
+        self.import_picture()
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         self.x.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected
 
