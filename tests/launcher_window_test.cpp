@@ -23,8 +23,18 @@ std::string HotspotSection(int n, int left, int top, const std::string& tip, boo
            "\r\nhotspot_quit=1\r\nhotspot_type=file\r\n";
 }
 
+// A hotspot's type and target, and the kind of launch it makes.
+struct TypedLaunch {
+    const char* type;
+    std::string path;
+    Launch::Kind kind;
+};
+
 class LauncherLoadTest : public ::testing::Test {
 protected:
+    // A skin with a hotspot for each case, each released in turn: each launches its own target
+    // alone, as its kind.
+    void expectLaunches(const std::vector<TypedLaunch>& cases);
     void writeSkin(const std::string& hotspots, const std::string& init = "launcher_build=17\r\nbmp_path=face.bmp\r\n"
                                                                           "bmp_width=204\r\nbmp_height=104\r\n") {
         platform.writeFile("skins/sample.qs", "[Init Skin]\r\n" + init + hotspots);
@@ -200,38 +210,36 @@ std::string TypedHotspot(int n, const std::string& type, const std::string& path
            "\nhotspot_type=" + type + "\n";
 }
 
-TEST_F(LauncherLoadTest, AReleasedHotspotLaunchesByItsKindExactlyAsWritten) {
-    using K = Launch::Kind;
-    const struct {
-        const char* type;
-        K kind;
-    } kinds[] = {{"file", K::file}, {"dun", K::network}, {"url", K::url}, {"dir", K::folder}, {"URL", K::file},
-                 {"Fil", K::file},  {"", K::file},       {" ur", K::file}, {"dirt", K::folder}};
+void LauncherLoadTest::expectLaunches(const std::vector<TypedLaunch>& cases) {
     std::string sections;
     int n = 1;
-    for (const auto& k : kinds) sections += TypedHotspot(n++, k.type, "x; rm -rf ~ $(touch y) `z`");
+    for (const TypedLaunch& c : cases) sections += TypedHotspot(n++, c.type, c.path);
     writeSkin(sections);
     ASSERT_TRUE(load());
     platform.launches.clear();
     n = 1;
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.type);
+    for (const TypedLaunch& c : cases) {
+        SCOPED_TRACE("\"" + std::string(c.type) + "\" " + c.path);
         window.HotspotMouseUp(n++, kLeftButton);
         ASSERT_EQ(platform.launches.size(), 1u);
-        EXPECT_EQ(platform.launches[0], (Launch{k.kind, "x; rm -rf ~ $(touch y) `z`"}));
+        EXPECT_EQ(platform.launches[0], (Launch{c.kind, c.path}));
         platform.launches.clear();
     }
+}
+
+TEST_F(LauncherLoadTest, AReleasedHotspotLaunchesByItsKindExactlyAsWritten) {
+    using K = Launch::Kind;
+    const std::string path = "x; rm -rf ~ $(touch y) `z`";
+    expectLaunches({{"file", path, K::file}, {"dun", path, K::network}, {"url", path, K::url},
+                    {"dir", path, K::folder}, {"URL", path, K::file}, {"Fil", path, K::file},
+                    {"", path, K::file}, {" ur", path, K::file}, {"dirt", path, K::folder}});
     EXPECT_EQ(platform.endCount, 0);
 }
 
 TEST_F(LauncherLoadTest, ATargetWithAnAddressSchemeOpensAsThatAddress) {
     using K = Launch::Kind;
     platform.writeFile("notes:2024.txt", "a file whose name looks like an address");
-    const struct {
-        const char* type;
-        const char* path;
-        K kind;
-    } cases[] = {
+    expectLaunches({
         {"file", "https://example.org/a b?c=1", K::url},
         {"URL", "mailto:someone@example.org", K::url},
         {"", "ftp://example.org/", K::url},
@@ -245,21 +253,7 @@ TEST_F(LauncherLoadTest, ATargetWithAnAddressSchemeOpensAsThatAddress) {
         {"file", ":x", K::file},
         {"dir", "https://example.org", K::folder},
         {"url", "www.example.org", K::url},
-    };
-    std::string sections;
-    int n = 1;
-    for (const auto& c : cases) sections += TypedHotspot(n++, c.type, c.path);
-    writeSkin(sections);
-    ASSERT_TRUE(load());
-    platform.launches.clear();
-    n = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        window.HotspotMouseUp(n++, kLeftButton);
-        ASSERT_EQ(platform.launches.size(), 1u);
-        EXPECT_EQ(platform.launches[0], (Launch{c.kind, c.path}));
-        platform.launches.clear();
-    }
+    });
 }
 
 TEST_F(LauncherLoadTest, ADockedWindowHidesBeforeItLaunchesAndAQuitHotspotEndsTheProgram) {
