@@ -28,6 +28,14 @@ public:
     std::vector<std::string> messages;
 };
 
+// A 64 x 100 picture to import, written into folder; its path.
+std::string WritePicture(const QString& folder) {
+    QImage face(64, 100, QImage::Format_RGB32);
+    face.fill(Qt::darkBlue);
+    const QString path = folder + "/face.bmp";
+    return face.save(path, "BMP") ? path.toStdString() : std::string();
+}
+
 // Where a control draws its text, in its parent's coordinates, and whether the text fits there.
 struct TextPlace {
     QRect rect;
@@ -179,15 +187,12 @@ private slots:
 
     void everyTextShowsWholeInAnyFont() {
         QTemporaryDir dir;
-        QImage face(64, 100, QImage::Format_RGB32);
-        face.fill(Qt::darkBlue);
-        QVERIFY(face.save(dir.path() + "/face.bmp", "BMP"));
         ScriptedPlatform platform;
         SkinEditor empty(platform), loaded(platform);
         EditorWindow emptyWindow(empty), loadedWindow(loaded);
         emptyWindow.show();
         loadedWindow.show();
-        platform.answer = FileDialogAnswer{(dir.path() + "/face.bmp").toStdString(), 0};
+        platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
         loadedWindow.run("loadbmp");
         loadedWindow.skinEvent(QEvent::MouseButtonPress, kLeftButton, QPointF(30, 40));
         loadedWindow.slotEvent(1, QEvent::MouseButtonPress, kLeftButton, QPointF(2, 2));
@@ -224,15 +229,12 @@ private slots:
 
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {
         QTemporaryDir dir;
-        QImage face(64, 100, QImage::Format_RGB32);
-        face.fill(Qt::darkBlue);
-        QVERIFY(face.save(dir.path() + "/face.bmp", "BMP"));
         ScriptedPlatform platform;
         SkinEditor editor(platform);
         EditorWindow window(editor);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform.answer = FileDialogAnswer{(dir.path() + "/face.bmp").toStdString(), 0};
+        platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
         window.action("loadbmp")->trigger();
         QVERIFY(!window.skinPicture()->isHidden());
         QCOMPARE(window.skinPicture()->geometry(), QRect(8, 8, 68, 104));
