@@ -438,28 +438,40 @@ void OwnerLayerChanged(QWidget& owner) {
 
 namespace {
 
-void RaiseOneWindow(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return window.raise();
+// Whether a window manager runs: it names its check window on the root.
+bool WindowManagerRuns(xcb_connection_t* connection) {
     const xcb_atom_t wmCheck = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     xcb_get_property_reply_t* manager = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, RootWindow(connection), wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool managed = manager && xcb_get_property_value_length(manager) > 0;
     free(manager);
-    if (!managed) return window.raise();
-    // A window manager stacks the windows it manages: asked directly, some only restack the
-    // window inside its frame. Requests from a pager (source 2) are obeyed; no sibling: the top
-    // of its layer.
-    AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
-                     {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
+    return managed;
+}
+
+void RaiseWithOwned(QWidget& window, xcb_connection_t* connection, bool managed) {
+    if (!managed) {
+        window.raise();
+    } else {
+        // A window manager stacks the windows it manages: asked directly, some only restack the
+        // window inside its frame. Requests from a pager (source 2) are obeyed; no sibling: the
+        // top of its layer.
+        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
+                         {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
+    }
+    // Managers that do not know the windows as the owner's would leave them below it now.
+    for (QWidget* owned : OwnedWindows(window)) RaiseWithOwned(*owned, connection, managed);
 }
 
 }  // namespace
 
 void RaiseWindow(QWidget& window) {
-    RaiseOneWindow(window);
-    // Managers that do not know the windows as the owner's would leave them below it now.
-    for (QWidget* owned : OwnedWindows(window)) RaiseWindow(*owned);
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
+        window.raise();
+        for (QWidget* owned : OwnedWindows(window)) RaiseWindow(*owned);
+        return;
+    }
+    RaiseWithOwned(window, connection, WindowManagerRuns(connection));
 }
 
 void StandAsDock(QWidget& window) {
