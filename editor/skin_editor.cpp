@@ -529,9 +529,10 @@ bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppa
 
 void SkinEditor::Save() {
     // Replacing the whole file is what deleting it and writing it anew amounts to; a file that
-    // can no longer be replaced is left alone rather than half-written.
+    // can no longer be replaced is left alone rather than half-written. It is replaced in the
+    // folder of the file a link leads to.
     const std::string& path = m_doc.skinfile;
-    if (!m_platform.fileExists(path) || ::access(FolderOf(path).c_str(), W_OK) != 0 ||
+    if (!m_platform.fileExists(path) || ::access(LockFolderOf(path).c_str(), W_OK) != 0 ||
         !writeDocument(path, m_doc.bmppath)) {
         m_platform.messageBox(
             "The skin " + path +

@@ -170,21 +170,24 @@ void Preferences::addInstance() {
     // One past the last instance, so that adding from an earlier instance overwrites none; locked
     // from reading the count to writing the new section, so that two adds cannot take one number.
     const std::string path = SettingsFilePath(m_platform);
-    const ProfileLock lock(m_platform, path);
-    const std::int16_t stored =
-        ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
-    const int number = std::max(m_host.currentInstance(), int(stored)) + 1;
-    const std::string text = std::to_string(number);
-    const std::string section = InstanceSectionName(number);
-    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
-        file.write(kOptionsSection, kKeyTotalSkins, text);
-        file.write(kOptionsSection, kKeyCurrentInstance, text);
-        for (const DefaultSetting& setting : kDefaultInstanceSettings) {
-            const bool isSkin = std::string(setting.key) == kKeySkinPath;
-            file.write(section, setting.key, isSkin ? skin : setting.value);
-        }
-    });
-    // The new instance's section stays written: the next start of the chain brings it up.
+    {
+        const ProfileLock lock(m_platform, path);
+        const std::int16_t stored =
+            ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
+        const int number = std::max(m_host.currentInstance(), int(stored)) + 1;
+        const std::string text = std::to_string(number);
+        const std::string section = InstanceSectionName(number);
+        m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+            file.write(kOptionsSection, kKeyTotalSkins, text);
+            file.write(kOptionsSection, kKeyCurrentInstance, text);
+            for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+                const bool isSkin = std::string(setting.key) == kKeySkinPath;
+                file.write(section, setting.key, isSkin ? skin : setting.value);
+            }
+        });
+    }
+    // Unlocked first: the new launcher reads the file, and a message waits for the user. Its
+    // section stays written when it cannot start: the next start of the chain brings it up.
     const std::string program = m_platform.layout().launcherProgram;
     const LaunchResult started = m_platform.startProgram(program);
     if (!started.started) m_platform.messageBox(kNoticeStart + program + ": " + started.reason);

@@ -7,6 +7,7 @@
 #include "fake_platform.h"
 #include "profile_store.h"
 #include "skin_editor.h"
+#include "unwritable_folder.h"
 
 namespace quorvanta {
 namespace {
@@ -30,6 +31,23 @@ protected:
         platform.dialogAnswers.push_back(FileDialogAnswer{platform.path(name).string(), 0});
         editor.runCommand("mnusaveas");
         return platform.readFile(name);
+    }
+    // The skin saved in locked/mine.qs, whose folder then takes no new file from the writer while
+    // the file itself may be written: Save refuses, as replacing the file in one step needs its
+    // folder, and the file keeps its bytes.
+    void expectSaveRefused(const std::string& before) {
+        platform.messages.clear();
+        ASSERT_EQ(::chmod(platform.programFolder().c_str(), 0755), 0);  // the writer may go through it
+        testing::UnwritableFolder folder(platform.path("locked"), platform.path("locked/mine.qs"));
+        ASSERT_TRUE(folder.ready());
+        const int refused = testing::UnwritableFolder::RunAsWriter([&] {
+            editor.runCommand("mnusave");
+            const bool said = platform.messages.size() == 1 &&
+                              platform.messages[0].find("cannot be saved") != std::string::npos;
+            return said ? 0 : 1;
+        });
+        EXPECT_EQ(refused, 0);
+        EXPECT_EQ(platform.readFile("locked/mine.qs"), before);
     }
     void open(const std::string& name) {
         platform.dialogAnswers.push_back(FileDialogAnswer{platform.path(name).string(), 0});
@@ -306,6 +324,30 @@ TEST_F(EditorTest, SaveLeavesAWriteProtectedSkinAsItIs) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("cannot be saved"), std::string::npos);
     EXPECT_EQ(platform.readFile("skins/mine.qs"), before);
+}
+
+TEST_F(EditorTest, SaveLeavesASkinWhoseFolderTakesNoNewFileAsItIs) {
+    std::filesystem::create_directories(platform.path("locked"));
+    import();
+    clickSkin(10, 10);
+    const std::string before = saveAs("locked/mine.qs");
+    clickSkin(30, 30);
+    expectSaveRefused(before);
+}
+
+TEST_F(EditorTest, SaveLeavesASkinLinkedIntoAFolderThatTakesNoNewFileAsItIs) {
+    std::filesystem::create_directories(platform.path("locked"));
+    std::filesystem::create_directories(platform.path("skins"));
+    std::filesystem::create_symlink(platform.path("locked/mine.qs"), platform.path("skins/link.qs"));
+    import();
+    clickSkin(10, 10);
+    const std::string before = saveAs("skins/link.qs");
+    ASSERT_EQ(platform.readFile("locked/mine.qs"), before);
+    ASSERT_TRUE(std::filesystem::is_symlink(platform.path("skins/link.qs")));
+    clickSkin(30, 30);
+    // The writer may make files beside the link.
+    if (::geteuid() == 0) ASSERT_EQ(::chown(platform.path("skins").c_str(), testing::UnwritableFolder::kNobody, 0), 0);
+    expectSaveRefused(before);
 }
 
 TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
