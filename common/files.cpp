@@ -112,7 +112,6 @@ struct HeldFolder {
     unsigned long long inode;
     int fd;
     int depth;
-    bool exclusive;
 };
 std::recursive_mutex g_turns;
 std::vector<HeldFolder> g_held;
@@ -200,15 +199,11 @@ FolderLock::FolderLock(const std::string& folder, LockKind kind) {
     // Another flock on a second descriptor of the folder would wait for this process's own lock.
     if (HeldFolder* held = FindHeld(m_device, m_inode)) {
         ::close(fd);
-        if (kind == LockKind::exclusive && !held->exclusive) {
-            LockWaiting(held->fd, LOCK_EX);
-            held->exclusive = true;
-        }
         ++held->depth;
         return;
     }
     LockWaiting(fd, kind == LockKind::exclusive ? LOCK_EX : LOCK_SH);
-    g_held.push_back({m_device, m_inode, fd, 1, kind == LockKind::exclusive});
+    g_held.push_back({m_device, m_inode, fd, 1});
 }
 
 FolderLock::~FolderLock() {

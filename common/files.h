@@ -32,9 +32,9 @@ enum class LockKind { shared, exclusive };
 // Holds a lock on a folder for as long as it lives. An exclusive lock waits for every other
 // holder, a shared one for exclusive holders only; locking a folder rather than a file survives
 // the file being replaced. Within a process the lock is re-entrant: a lock on a folder whose lock
-// the process already holds goes through at once (an exclusive one inside a shared one makes it
-// exclusive), so that a sequence of writes can be held together while each write locks too.
-// Threads of the process take turns.
+// the process already holds goes through at once, as the kind held, so that a sequence of writes
+// can be held together while each write locks too. Nothing is written under a shared lock, so
+// none is taken exclusively inside one. Threads of the process take turns.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder, LockKind kind = LockKind::exclusive);

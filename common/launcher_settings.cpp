@@ -85,13 +85,12 @@ bool MakeINI(PlatformServices& platform) {
     }
     platform.messageBox(kMsgCreatingSettings);
 
-    const std::string path = SettingsFilePath(platform);
-    platform.WritePrivateProfileString(kOptionsSection, kKeyTotalSkins, "1", path);
-    platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
     const std::string section = InstanceSectionName(1);
-    for (const DefaultSetting& setting : kDefaultInstanceSettings) {
-        platform.WritePrivateProfileString(section, setting.key, setting.value, path);
-    }
+    platform.writeProfileKeys(SettingsFilePath(platform), [&](ProfileText& file) {
+        file.write(kOptionsSection, kKeyTotalSkins, "1");
+        file.write(kOptionsSection, kKeyCurrentInstance, "1");
+        for (const DefaultSetting& setting : kDefaultInstanceSettings) file.write(section, setting.key, setting.value);
+    });
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "text.h"
+
 namespace quorvanta {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<double> ReadDecimal(std::string_view text) {
     std::string_view digits = text;
@@ -19,7 +19,7 @@ std::optional<double> ReadDecimal(std::string_view text) {
     }
     std::size_t count = 0, points = 0;
     for (char c : digits) {
-        if (IsDigit(c)) {
+        if (IsAsciiDigit(c)) {
             ++count;
         } else if (c == '.') {
             ++points;

@@ -346,7 +346,9 @@ TEST_F(EditorTest, SaveLeavesASkinLinkedIntoAFolderThatTakesNoNewFileAsItIs) {
     ASSERT_TRUE(std::filesystem::is_symlink(platform.path("skins/link.qs")));
     clickSkin(30, 30);
     // The writer may make files beside the link.
-    if (::geteuid() == 0) ASSERT_EQ(::chown(platform.path("skins").c_str(), testing::UnwritableFolder::kNobody, 0), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(platform.path("skins").c_str(), testing::UnwritableFolder::kNobody, 0), 0);
+    }
     expectSaveRefused(before);
 }
 

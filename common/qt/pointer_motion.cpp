@@ -62,9 +62,13 @@ bool PointerMotion::notifyNext(const void* owner, std::function<void()> moved) {
         if (m_waiting.empty() && m_selected) select(false);
         return true;
     }
-    m_waiting[owner] = std::move(moved);
-    if (m_selected) return true;
+    if (m_selected) {
+        m_waiting[owner] = std::move(moved);
+        return true;
+    }
+    // A failed selection tells those waiting already; this one is told by the answer.
     if (!select(true)) return false;
+    m_waiting[owner] = std::move(moved);
     // Events that came while the selection was confirmed wait in the connection's queue, where the
     // socket notifier cannot see them.
     if (readEvents(true)) QMetaObject::invokeMethod(this, [this] { tell(); }, Qt::QueuedConnection);

@@ -288,16 +288,6 @@ LaunchResult GioResult(gboolean launched, GError* error) {
     return Failed(reason);
 }
 
-// A local path as a URI, byte for byte.
-std::string LocalUri(const std::string& path) {
-    GFile* file = g_file_new_for_path(path.c_str());
-    char* uri = g_file_get_uri(file);
-    std::string text = uri;
-    g_free(uri);
-    g_object_unref(file);
-    return text;
-}
-
 // With the program the desktop's associations choose, as a file manager opens it; unlike
 // xdg-open, GIO tells at once when there is none.
 LaunchResult OpenWithHandler(const std::string& uri) {
@@ -796,7 +786,7 @@ void QtPlatform::openFile(const std::string& path, LaunchDone done) {
         g_object_unref(app);
         return done(GioResult(launched, error));
     }
-    done(OpenWithHandler(LocalUri(target)));
+    done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
 }
 
 void QtPlatform::openUrl(const std::string& address, LaunchDone done) {
@@ -805,7 +795,7 @@ void QtPlatform::openUrl(const std::string& address, LaunchDone done) {
     if (url.isLocalFile()) {
         const std::string target = QFile::encodeName(url.toLocalFile()).toStdString();
         if (::access(target.c_str(), F_OK) != 0) return done(Failed(kReasonMissing));
-        return done(OpenWithHandler(LocalUri(target)));
+        return done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
     }
     done(OpenWithHandler(url.toEncoded().toStdString()));
 }
@@ -815,7 +805,7 @@ void QtPlatform::openFolder(const std::string& path, LaunchDone done) {
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0) return done(Failed(kReasonMissing));
     if (!S_ISDIR(info.st_mode)) return done(Failed(kReasonNotFolder));
-    done(OpenWithHandler(LocalUri(target)));
+    done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
 }
 
 void QtPlatform::connectNetwork(const std::string& name, LaunchDone done) {
@@ -842,7 +832,7 @@ void QtPlatform::connectNetwork(const std::string& name, LaunchDone done) {
 LaunchResult QtPlatform::openDocument(const std::string& path) {
     // A missing document cannot be opened, whatever the desktop's handler would say.
     if (!IsRegularFile(path)) return Failed(kReasonMissing);
-    return OpenWithHandler(LocalUri(path));
+    return OpenWithHandler(FileUrl(path).toEncoded().toStdString());
 }
 
 LaunchResult QtPlatform::openInTextEditor(const std::string& path) {
