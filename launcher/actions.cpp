@@ -43,11 +43,17 @@ void LaunchDUN(PlatformServices& platform, const std::string& connection, Launch
     platform.connectNetwork(connection, std::move(done));
 }
 
+std::string LaunchFailureText(const std::string& what, const LaunchResult& result) {
+    return what + ": " + result.reason;
+}
+
+bool IsConnection(const std::string& type) { return TrimSpaces(type) == "dun"; }
+
 void Launch(PlatformServices& platform, const std::string& type, const std::string& path, LaunchDone done) {
     const std::string_view kind = TrimSpaces(type);
     if (kind == "fil") {
         LaunchFile(platform, path, std::move(done));
-    } else if (kind == "dun") {
+    } else if (IsConnection(type)) {
         LaunchDUN(platform, path, std::move(done));
     } else if (kind == "url") {
         LaunchURL(platform, path, std::move(done));

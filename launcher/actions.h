@@ -14,6 +14,12 @@ void LaunchURL(PlatformServices& platform, const std::string& address, LaunchDon
 void OpenFolder(PlatformServices& platform, const std::string& path, LaunchDone done);
 void LaunchDUN(PlatformServices& platform, const std::string& connection, LaunchDone done);
 
+// The words on a launch that did not start: what was to be done, and why not.
+std::string LaunchFailureText(const std::string& what, const LaunchResult& result);
+
+// Whether a hotspot of this kind brings up a network connection.
+bool IsConnection(const std::string& type);
+
 // Selects the operation by the hotspot's kind: its 3 characters with spaces trimmed, compared
 // exactly; anything unknown launches as a file.
 void Launch(PlatformServices& platform, const std::string& type, const std::string& path, LaunchDone done);

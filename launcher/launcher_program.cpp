@@ -93,17 +93,17 @@ void LauncherProgram::runMenuCommand(const std::string& command) {
         toggleStartAtLogin();
     } else if (command == "mnunotepad") {
         const std::string& skin = m_window->skinFilePath();
-        reportLaunch(m_platform.openInTextEditor(skin), kNoticeOpen + skin + kNoticeTextEditorOutro);
+        m_window->noteFailedLaunch(kNoticeOpen + skin + kNoticeTextEditorOutro, m_platform.openInTextEditor(skin));
     } else if (command == "mnuskineditor") {
         const std::string editor = m_platform.layout().editorProgram;
-        reportLaunch(m_platform.startProgram(editor, {m_window->skinFilePath()}), kNoticeStart + editor);
+        m_window->noteFailedLaunch(kNoticeStart + editor, m_platform.startProgram(editor, {m_window->skinFilePath()}));
     } else if (command == "mnureload") {
         reloadSkin();
     } else if (command == "mnuabout") {
         m_platform.messageBox(kAboutText);
     } else if (command == "mnuhelp") {
         const std::string manual = m_platform.layout().docsFolder + "/" + kManualFile;
-        reportLaunch(m_platform.openDocument(manual), kNoticeOpen + manual);
+        m_window->noteFailedLaunch(kNoticeOpen + manual, m_platform.openDocument(manual));
     } else if (command == "mnuclose") {
         m_view->closeWindow();
         m_platform.endProgram();
@@ -123,10 +123,6 @@ void LauncherProgram::toggleStartAtLogin() {
     if (!SetStartAtLogin(m_platform, start)) {
         reportFailure(start ? kMsgAutostartNotWritten : kMsgAutostartNotRemoved, m_platform.layout().autostartFile);
     }
-}
-
-void LauncherProgram::reportLaunch(const LaunchResult& result, const std::string& what) {
-    if (!result.started) m_view->showNotice(what + ": " + result.reason, kNoticeMilliseconds);
 }
 
 void LauncherProgram::reportFailure(const char* message, const std::string& file) {

@@ -52,9 +52,6 @@ private:
         const std::function<std::optional<std::string>(LauncherWindow& window)>& load);
     void reloadSkin();
     void toggleStartAtLogin();
-    // A launch of a menu command that failed: the note a hotspot's failed launch shows, beginning
-    // with what.
-    void reportLaunch(const LaunchResult& result, const std::string& what);
     // Says why a command of the menu could not do its work; the launcher goes on.
     void reportFailure(const char* message, const std::string& file);
 

@@ -193,14 +193,17 @@ void LauncherWindow::HotspotMouseUp(int index, int button) {
 
 void LauncherWindow::LaunchFinished(const LaunchSlot& slot, const LaunchResult& result) {
     if (!result.started) {
-        const char* intro = TrimSpaces(slot.hotspot_type) == "dun" ? kNoticeConnect : kNoticeOpen;
-        m_view.showNotice(intro + slot.hotspot_path + ": " + result.reason, kNoticeMilliseconds);
+        noteFailedLaunch((IsConnection(slot.hotspot_type) ? kNoticeConnect : kNoticeOpen) + slot.hotspot_path, result);
         return;
     }
     if (slot.hotspot_quit) {
         m_view.closeWindow();
         m_platform.endProgram();
     }
+}
+
+void LauncherWindow::noteFailedLaunch(const std::string& what, const LaunchResult& result) {
+    if (!result.started) m_view.showNotice(LaunchFailureText(what, result), kNoticeMilliseconds);
 }
 
 bool LauncherWindow::failSkin(const std::string& reason) {

@@ -124,6 +124,8 @@ public:
     // A launch that failed is noted beside the window, which stays; one that started ends the
     // program when its hotspot's quit flag is set.
     void LaunchFinished(const LaunchSlot& slot, const LaunchResult& result);
+    // Notes beside the window a launch that did not start: what was to be done, and why not.
+    void noteFailedLaunch(const std::string& what, const LaunchResult& result);
 
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actions.h"
 #include "launcher_constants.h"
 #include "launcher_window.h"
 #include "numbers.h"
@@ -190,7 +191,7 @@ void Preferences::addInstance() {
     // section stays written when it cannot start: the next start of the chain brings it up.
     const std::string program = m_platform.layout().launcherProgram;
     const LaunchResult started = m_platform.startProgram(program);
-    if (!started.started) m_platform.messageBox(kNoticeStart + program + ": " + started.reason);
+    if (!started.started) m_platform.messageBox(LaunchFailureText(kNoticeStart + program, started));
     m_view.setText(PreferenceField::txtSkin2, "");
     m_view.hideDialog();
 }
