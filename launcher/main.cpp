@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     quorvanta::QtPlatform platform(quorvanta::kLauncherTitle);
-    quorvanta::LauncherWidgetFactory views;
     quorvanta::PreferencesDialog preferences;
+    quorvanta::LauncherWidgetFactory views(preferences);
     quorvanta::LauncherProgram program(platform, views, preferences);
     preferences.attach(program.preferences());
     if (!program.start() || platform.ended()) return 0;

@@ -480,6 +480,27 @@ private slots:
         QCOMPARE(dialog.text(PreferenceField::txtSkin1), std::string("other.qs"));
     }
 
+    void anOpenPreferencesDialogBelongsToTheWindowThatReplacedItsOwner() {
+        PreferencesDialog dialog;
+        LauncherWidgetFactory views(dialog);
+        std::unique_ptr<LauncherView> first = views.createLauncherView();
+        first->SetOnTop();
+        first->showWindow();
+        dialog.showDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));  // its owner's layer
+
+        // A reloaded skin or a saved change: a new window, then the old one goes.
+        std::unique_ptr<LauncherView> second = views.createLauncherView();
+        second->SetOnTop();
+        second->showWindow();
+        first.reset();
+        second->SetNotOnTop();
+        QVERIFY(!dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        second->SetOnTop();
+        QVERIFY(dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
     void theBrowseDialogWaitsOnThePreferencesDialogAlone() {
         QtLauncher launcher;
         auto& [dir, platform, menu, view, window] = launcher;

@@ -359,6 +359,9 @@ void LauncherWidget::showWindow() {
         // A place on no monitor (one unplugged since it was stored) comes up on the primary one.
         m_monitor = nullptr;
         keepWithinReach();
+        show();
+        if (m_firstShown) m_firstShown();
+        return;
     }
     show();
 }

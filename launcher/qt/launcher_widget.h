@@ -36,6 +36,8 @@ public:
     void SetNotOnTop() override;
     void setTimerEnabled(bool enabled) override;
     bool notifyNextPointerMotion(std::function<void()> moved) override;
+    // Called once the window is first on the screen.
+    void whenFirstShown(std::function<void()> shown) { m_firstShown = std::move(shown); }
     void setPicture(std::shared_ptr<const Picture> picture) override;
     void SetWindowRgn(std::shared_ptr<const Region> region) override;
     void showWindow() override;
@@ -84,6 +86,7 @@ private:
     QRect m_keep;     // the part that keeps it on its monitor, from its top-left corner
     QPointer<QScreen> m_monitor;
     QTimer m_timer;
+    std::function<void()> m_firstShown;
     std::array<QWidget*, 64> m_hotspots{};
     bool m_shown = false;
     QLabel* m_notice = nullptr;

@@ -198,7 +198,6 @@ void PreferencesDialog::buildControls() {
     });
     connect(save, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->save();
-        followLauncherWindow();  // a saved change rebuilds it
     });
     connect(close, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->close();
@@ -227,6 +226,10 @@ void PreferencesDialog::followLauncherWindow() {
             return;
         }
     }
+}
+
+void PreferencesDialog::follow(QWidget& window) {
+    if (isVisible()) SetOwner(*this, window);
 }
 
 void PreferencesDialog::hideDialog() { hide(); }
@@ -287,7 +290,14 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::unique_ptr<LauncherView> LauncherWidgetFactory::createLauncherView() { return std::make_unique<LauncherWidget>(); }
+std::unique_ptr<LauncherView> LauncherWidgetFactory::createLauncherView() {
+    // A saved change or a reloaded skin puts a new window in the place of the one the dialog
+    // belonged to.
+    auto view = std::make_unique<LauncherWidget>();
+    LauncherWidget* shown = view.get();
+    view->whenFirstShown([this, shown] { m_preferences.follow(*shown); });
+    return view;
+}
 
 void LauncherWidgetFactory::attach(LauncherView& view, LauncherWindow& logic) {
     static_cast<LauncherWidget&>(view).attach(logic);

@@ -47,6 +47,9 @@ public:
         return findChild<QPushButton*>(objectName);
     }
 
+    // The dialog, when open, belongs to window, a launcher window just shown: it stays above it.
+    void follow(QWidget& window);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,8 +72,13 @@ private:
 // Views of launcher windows for LauncherProgram: LauncherWidgets.
 class LauncherWidgetFactory : public LauncherViewFactory {
 public:
+    // The preferences dialog, when open, belongs to the launcher window shown last.
+    explicit LauncherWidgetFactory(PreferencesDialog& preferences) : m_preferences(preferences) {}
     std::unique_ptr<LauncherView> createLauncherView() override;
     void attach(LauncherView& view, LauncherWindow& logic) override;
+
+private:
+    PreferencesDialog& m_preferences;
 };
 
 }  // namespace quorvanta
