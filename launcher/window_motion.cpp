@@ -114,7 +114,7 @@ void WindowMotion::TimerTick() {
     const bool unchanged = m_lastTick && *m_lastTick == seen;
     m_lastTick = seen;
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
-    if (side != SlideSide::none) CheckSide(side, cursor);
+    if (side != SlideSide::none) CheckSide(side, cursor, geometryOn(seen.screen));
     // A move of the window forgot the tick (wake): the next one must look again.
     if (unchanged && m_lastTick) rest(cursor);
 }
@@ -155,8 +155,7 @@ void WindowMotion::wake() {
     updateTimer();
 }
 
-bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
-    const Geometry g = geometry();
+bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor, const Geometry& g) const {
     const double cx = g.cx(cursor), cy = g.cy(cursor);
     const double tin = m_settings.skin_tolerence_in, lip = m_settings.skin_lip;
     // The band ends at the screen's edge: beyond an edge shared with another monitor the cursor
@@ -179,9 +178,9 @@ bool WindowMotion::inApproachZone(SlideSide side, PixelPoint cursor) const {
     return false;
 }
 
-void WindowMotion::CheckSide(SlideSide side, PixelPoint cursor) {
+void WindowMotion::CheckSide(SlideSide side, PixelPoint cursor, const Geometry& g) {
     std::int32_t pass = 1;
-    if (!inApproachZone(side, cursor)) {
+    if (!inApproachZone(side, cursor, g)) {
         SlideIn();
         return;
     }
@@ -189,7 +188,8 @@ void WindowMotion::CheckSide(SlideSide side, PixelPoint cursor) {
     const std::int32_t limit = std::int32_t{m_settings.skin_delay} * kWaitPassesPerUnit;
     const std::int64_t start = m_platform.nowMicroseconds();
     for (;;) {
-        if (!inApproachZone(side, cursor) || pass >= limit) {
+        // The window stands still while the pointer is waited on: its geometry holds.
+        if (!inApproachZone(side, cursor, g) || pass >= limit) {
             SlideOut();
             return;
         }

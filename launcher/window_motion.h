@@ -69,8 +69,8 @@ private:
     void moveTo(const Geometry& g, float left, float top);
 
     // The watch of one side; the sides differ only in their approach zone.
-    void CheckSide(SlideSide side, PixelPoint cursor);
-    bool inApproachZone(SlideSide side, PixelPoint cursor) const;
+    void CheckSide(SlideSide side, PixelPoint cursor, const Geometry& g);
+    bool inApproachZone(SlideSide side, PixelPoint cursor, const Geometry& g) const;
 
     void DragForm();
     void DragFormX();
