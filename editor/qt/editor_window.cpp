@@ -346,6 +346,15 @@ void EditorWindow::arrange(const EditorScreen& screen) {
     m_panel->setGeometry(panel);
 }
 
+void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
+    const Arranged now{screen.hintTop,     screen.totalTop,    screen.totalHotspotsTop, screen.totalLeft,
+                       screen.totalHotspotsLeft, screen.panelTop, screen.windowWidth,  screen.windowHeight,
+                       m_total->text(),    m_pathCaption->text()};
+    if (m_arranged == now) return;
+    arrange(screen);
+    m_arranged = now;
+}
+
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
     const EditorScreen& screen = m_editor.screen();
@@ -365,7 +374,7 @@ void EditorWindow::render() {
     m_hint->setVisible(screen.hintShown);
     m_total->setText(FromLocal(screen.total));
     m_pathCaption->setText(FromLocal(screen.pathCaption));
-    arrange(screen);
+    arrangeWhenChanged(screen);
 
     m_panel->setEnabled(screen.panelEnabled);
     // A disabled panel lets the pointer through, so moving into it counts as the background's.
@@ -423,7 +432,10 @@ void EditorWindow::slotEvent(int number, QEvent::Type type, int buttons, QPointF
 
 void EditorWindow::changeEvent(QEvent* event) {
     // Texts are measured in the window's font: a new one lays the window out again.
-    if (event->type() == QEvent::FontChange && m_panel) render();
+    if (event->type() == QEvent::FontChange && m_panel) {
+        m_arranged.reset();
+        arrangeWhenChanged(m_editor.screen());
+    }
     QMainWindow::changeEvent(event);
 }
 

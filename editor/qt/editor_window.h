@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "skin_editor.h"
 
@@ -59,6 +60,17 @@ private:
     // font needs, and sizes the window round them.
     void arrange(const EditorScreen& screen);
     QSize arrangePanel();
+    // Arranges only when what the arrangement depends on changed since the last one: most
+    // renders follow a pointer movement that changed none of it.
+    void arrangeWhenChanged(const EditorScreen& screen);
+
+    // The layout and the changing texts the last arrangement was made for.
+    struct Arranged {
+        float hintTop, totalTop, totalHotspotsTop, totalLeft, totalHotspotsLeft, panelTop, windowWidth, windowHeight;
+        QString total, pathCaption;
+        bool operator==(const Arranged&) const = default;
+    };
+    std::optional<Arranged> m_arranged;  // none: arrange again (the font changed)
 
     SkinEditor& m_editor;
     QWidget* m_canvas = nullptr;
