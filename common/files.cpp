@@ -128,17 +128,8 @@ void LockWaiting(int fd, int operation) {
     }
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
-    // Non-blocking, so that a pipe put where a file should be cannot hang the program.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes = ReadRegularFile(fd, limit);
-    ::close(fd);
-    return bytes;
-}
-
+// The path of the file that path leads to once symbolic links are followed; when the last link
+// leads nowhere, the path where its file would be.
 std::string ResolveLinks(const std::string& path) {
     fs::path current(path);
     for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends as a link, which no writer replaces
@@ -150,11 +141,21 @@ std::string ResolveLinks(const std::string& path) {
     return current.string();
 }
 
-bool IsWriteProtected(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    if (::access(path.c_str(), W_OK) != 0) return true;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+// The file at path, of the given mode, may not be written: the system refuses it, or its mode
+// grants write permission to no one.
+bool IsWriteProtected(const std::string& path, mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
+    // Non-blocking, so that a pipe put where a file should be cannot hang the program.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadRegularFile(fd, limit);
+    ::close(fd);
+    return bytes;
 }
 
 bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
@@ -165,7 +166,7 @@ bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
 
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target))) return false;
+    if (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target, old.st_mode))) return false;
     RemoveStaleTemporaries(folder, name);
 
     std::string temp = folder + "/." + name + ".XXXXXX";

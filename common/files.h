@@ -9,14 +9,6 @@ namespace quorvanta {
 // unreadable or not a regular file.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit = std::string::npos);
 
-// The path of the file that path leads to once symbolic links are followed; when the last link
-// leads nowhere, the path where its file would be.
-std::string ResolveLinks(const std::string& path);
-
-// True when the file at path is there but may not be written: the system refuses it, or its mode
-// grants write permission to no one (which the superuser's own checks would pass over).
-bool IsWriteProtected(const std::string& path);
-
 // Gives the file at path exactly the content bytes, under the exclusive lock of its folder
 // (FolderLock). The file is replaced in one step where its folder allows it: written to a
 // temporary file beside it, flushed to disk, then renamed over it; temporaries of the same file
@@ -24,7 +16,8 @@ bool IsWriteProtected(const std::string& path);
 // an existing file is rewritten in place, and given back its old content if that fails midway;
 // readers that take the folder's shared lock see either version whole. A symbolic link is
 // followed, so the link stays, dangling or not. An existing file keeps its permissions; a
-// write-protected one (IsWriteProtected) is left alone. Returns false when nothing was written.
+// write-protected one (the system refuses the write, or its mode grants write permission to no
+// one, which the superuser's own checks would pass over) is left alone. Returns false when nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
 
 enum class LockKind { shared, exclusive };
