@@ -384,7 +384,9 @@ bool PointerWatch::eventFilter(QObject* object, QEvent* event) {
 
 bool PointerWatch::unseen(const QPoint& pos) const { return m_left && pos == m_where; }
 
-bool RunsOnXWayland() {
+namespace {
+
+bool AskWhetherXWayland() {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return false;
     const char name[] = "XWAYLAND";
@@ -398,6 +400,13 @@ bool RunsOnXWayland() {
         if (screen->name().startsWith("XWAYLAND")) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool RunsOnXWayland() {
+    static const bool xwayland = AskWhetherXWayland();  // the server does not change
+    return xwayland;
 }
 
 void KeepOffTaskbar(QWidget& window) {
@@ -650,7 +659,8 @@ QWidget* QtPlatform::dialogOwner() const {
 }
 
 QtPlatform::~QtPlatform() {
-    // Helpers still running outlive the logic that waits for them: nobody is told any more.
+    // A helper still running ends with the program (its QProcess goes with m_helpers); the logic
+    // that waited for it is gone, so nobody is told.
     for (QProcess* process : m_helpers->findChildren<QProcess*>()) process->disconnect();
 }
 
