@@ -364,13 +364,13 @@ void WindowMotion::MouseMove(int buttons, float, float) {
 void WindowMotion::EndDrag() {
     m_state.dragging = false;
     wake();  // the watch runs again when the window is dockable
-    const std::string path = SettingsFilePath(m_platform);
-    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft, path);
-    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop, path);
-    if (m_settings.skin_edge != DockEdge::none) {
-        m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeyEdge,
-                                             std::to_string(static_cast<int>(m_settings.skin_edge)), path);
-    }
+    m_platform.writeProfileKeys(SettingsFilePath(m_platform), [this](ProfileText& file) {
+        file.write(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft);
+        file.write(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop);
+        if (m_settings.skin_edge != DockEdge::none) {
+            file.write(m_settings.SkinDock, kKeyEdge, std::to_string(static_cast<int>(m_settings.skin_edge)));
+        }
+    });
 }
 
 void WindowMotion::DragForm() {
