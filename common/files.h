@@ -17,7 +17,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
 // readers that take the folder's shared lock see either version whole. A symbolic link is
 // followed, so the link stays, dangling or not. An existing file keeps its permissions; a
 // write-protected one (the system refuses the write, or its mode grants write permission to no
-// one, which the superuser's own checks would pass over) is left alone. Returns false when nothing was written.
+// one, which the superuser's own checks would pass over) is left alone. Returns false when
+// nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
 
 enum class LockKind { shared, exclusive };

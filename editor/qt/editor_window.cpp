@@ -347,9 +347,10 @@ void EditorWindow::arrange(const EditorScreen& screen) {
 }
 
 void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
-    const Arranged now{screen.hintTop,     screen.totalTop,    screen.totalHotspotsTop, screen.totalLeft,
-                       screen.totalHotspotsLeft, screen.panelTop, screen.windowWidth,  screen.windowHeight,
-                       m_total->text(),    m_pathCaption->text()};
+    const Arranged now{screen.hintTop,    screen.totalTop,          screen.totalHotspotsTop,
+                       screen.totalLeft,   screen.totalHotspotsLeft, screen.panelTop,
+                       screen.windowWidth, screen.windowHeight,      m_total->text(),
+                       m_pathCaption->text()};
     if (m_arranged == now) return;
     arrange(screen);
     m_arranged = now;
