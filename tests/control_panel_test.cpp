@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
 #include <map>
 
+#include "child_process.h"
 #include "fake_launcher_view.h"
 #include "launcher_constants.h"
 #include "launcher_program.h"
@@ -15,6 +15,7 @@
 
 namespace quorvanta {
 namespace {
+using testing::ChildProcess;
 using testing::FakeLauncherView;
 using testing::FakePlatform;
 using testing::Launch;
@@ -438,11 +439,9 @@ TEST_F(ControlPanelTest, InstancesSavingAtOnceEachKeepTheirOwnSection) {
     for (int round = 0; round < 3; ++round) {
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
-        std::vector<pid_t> children;
+        std::vector<ChildProcess> children;
         for (int n = 1; n <= 3; ++n) {
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
+            children.emplace_back([&, n] {
                 ::close(go[1]);
                 char byte;
                 (void)::read(go[0], &byte, 1);  // returns once the parent closes its end
@@ -451,16 +450,13 @@ TEST_F(ControlPanelTest, InstancesSavingAtOnceEachKeepTheirOwnSection) {
                 dialogs[std::size_t(n - 1)]->setText(F::txtSkin1, skins[(n + round) % 3]);
                 instance.preferences().save();
                 // The rebuilt window must have read this instance's own section.
-                ::_exit(instance.window().settings().SkinDock == InstanceSectionName(n) ? 0 : 1);
-            }
-            children.push_back(pid);
+                return instance.window().settings().SkinDock == InstanceSectionName(n) ? 0 : 1;
+            });
         }
         ::close(go[0]);
         ::close(go[1]);
-        for (pid_t pid : children) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        for (ChildProcess& child : children) {
+            EXPECT_EQ(child.exitCode(), 0)
                 << "round " << round << ": an instance rebuilt its window from another instance's section";
         }
         for (int n = 1; n <= 3; ++n) {

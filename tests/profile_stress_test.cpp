@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "files.h"
 #include "profile_store.h"
 #include "unwritable_folder.h"
@@ -20,29 +19,7 @@ namespace quorvanta {
 namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Runs body in a child process, as the writer of an UnwritableFolder when asWriter; its exit code
-// is its result.
-pid_t Spawn(const std::function<int()>& body, bool asWriter = false) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (asWriter && !testing::UnwritableFolder::BecomeWriter()) ::_exit(255);
-        ::_exit(body());
-    }
-    return pid;
-}
-
-// The exit code of a child, or -1 when it did not end normally.
-int ExitCode(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-void Kill(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
+using testing::ChildProcess;
 
 // Whether the process has a temporary file of the named file open, that is, is inside a write.
 bool HasTemporaryOpen(pid_t pid, const std::string& name) {
@@ -123,18 +100,18 @@ TEST_F(ProfileStress, ConcurrentWritersLoseNoKey) {
     constexpr int kWriters = 6;
     constexpr int kKeysEach = 40;
     auto sectionOf = [](int w) { return (w % 2 == 0) ? std::string("Shared") : "Skin " + std::to_string(w); };
-    std::vector<pid_t> children;
+    std::vector<ChildProcess> children;
     for (int w = 0; w < kWriters; ++w) {
         // Half the writers share a section, so inserts into one section race too.
-        children.push_back(Spawn([&, w] {
+        children.emplace_back([&, w] {
             for (int k = 0; k < kKeysEach; ++k) {
                 WriteProfileString(m_path, sectionOf(w), "w" + std::to_string(w) + "_" + std::to_string(k),
                                    std::to_string(k));
             }
             return 0;
-        }));
+        });
     }
-    for (pid_t pid : children) ASSERT_EQ(ExitCode(pid), 0);
+    for (ChildProcess& child : children) ASSERT_EQ(child.exitCode(), 0);
     for (int w = 0; w < kWriters; ++w) {
         for (int k = 0; k < kKeysEach; ++k) {
             EXPECT_EQ(
@@ -156,14 +133,14 @@ TEST_F(ProfileStress, AWriterKilledAtAnyMomentLeavesAWholeFileAndTheNextWriteIts
     std::size_t mostLeftovers = 0;
     for (int round = 0; round < 25; ++round) {
         const std::string before = *ReadFileBytes(m_path);
-        const pid_t pid = Spawn([&] {
+        ChildProcess writer([&] {
             for (int version = round;; ++version) {
                 WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
             }
             return 0;
         });
         std::this_thread::sleep_for(std::chrono::microseconds(random() % (window.count() + 1)));
-        Kill(pid);
+        writer.kill();
 
         std::optional<std::string> bytes = ReadFileBytes(m_path);
         ASSERT_TRUE(bytes);
@@ -185,9 +162,9 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
 
     constexpr int kWriters = 3;
     constexpr int kKeysEach = 30;
-    std::vector<pid_t> writers;
+    std::vector<ChildProcess> writers;
     for (int w = 0; w < kWriters; ++w) {
-        writers.push_back(Spawn([&, w] {
+        writers.emplace_back([&, w] {
             for (int k = 0; k < kKeysEach; ++k) {
                 if (!WriteProfileString(m_path, "W" + std::to_string(w), "k" + std::to_string(k),
                                         std::to_string(k))) {
@@ -195,25 +172,25 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
                 }
             }
             return 0;
-        }));
+        });
     }
     // Meanwhile writers of the long value are killed one after another, each once it has its
     // temporary file open, so that it dies holding the lock and leaves the temporary behind.
     int killedMidWrite = 0;
     for (int round = 0; round < 12; ++round) {
-        const pid_t victim = Spawn([&] {
+        ChildProcess victim([&] {
             for (int version = round;; ++version) {
                 WriteProfileString(m_path, "S", "v", ValueOf(version, kBase));
             }
             return 0;
         });
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
-        while (!HasTemporaryOpen(victim, "quorvanta.ini") && Clock::now() < limit) std::this_thread::yield();
-        if (HasTemporaryOpen(victim, "quorvanta.ini")) ++killedMidWrite;
-        Kill(victim);
+        while (!HasTemporaryOpen(victim.pid(), "quorvanta.ini") && Clock::now() < limit) std::this_thread::yield();
+        if (HasTemporaryOpen(victim.pid(), "quorvanta.ini")) ++killedMidWrite;
+        victim.kill();
     }
     EXPECT_GT(killedMidWrite, 0);
-    for (pid_t pid : writers) ASSERT_EQ(ExitCode(pid), 0);
+    for (ChildProcess& writer : writers) ASSERT_EQ(writer.exitCode(), 0);
 
     const std::string bytes = *ReadFileBytes(m_path);
     const ProfileText text(bytes);
@@ -251,9 +228,9 @@ TEST_P(ProfileReaders, NeverSeeAPartlyWrittenFile) {
     };
     const ino_t before = inode();
 
-    std::vector<pid_t> readers;
+    std::vector<ChildProcess> readers;
     for (int r = 0; r < 2; ++r) {
-        readers.push_back(Spawn([&] {
+        readers.emplace_back([&] {
             // Reads until the last version shows; every read must be one whole version.
             const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
             for (;;) {
@@ -262,21 +239,19 @@ TEST_P(ProfileReaders, NeverSeeAPartlyWrittenFile) {
                 if (*bytes == VersionOf(kVersions, kBase)) return 0;
                 if (Clock::now() > limit) return 2;
             }
-        }));
+        });
     }
-    const pid_t writer = Spawn(
-        [&] {
-            for (int version = 1; version <= kVersions; ++version) {
-                if (!WriteProfileString(m_path, "S", "v", ValueOf(version, kBase))) return 1;
-            }
-            return 0;
-        },
-        inPlace);
-    const int written = ExitCode(writer);
+    const std::function<int()> write = [&] {
+        for (int version = 1; version <= kVersions; ++version) {
+            if (!WriteProfileString(m_path, "S", "v", ValueOf(version, kBase))) return 1;
+        }
+        return 0;
+    };
+    const int written = ChildProcess(inPlace ? testing::UnwritableFolder::AsWriter(write) : write).exitCode();
     EXPECT_EQ(written, 0);
-    for (pid_t pid : readers) {
-        if (written != 0) ::kill(pid, SIGKILL);  // the last version will not come
-        EXPECT_EQ(ExitCode(pid), 0) << "1: a torn read, 2: the last version never showed";
+    for (ChildProcess& reader : readers) {
+        if (written != 0) reader.kill();  // the last version will not come
+        EXPECT_EQ(reader.exitCode(), 0) << "1: a torn read, 2: the last version never showed";
     }
     EXPECT_EQ(ReadFileBytes(m_path), VersionOf(kVersions, kBase));
     if (inPlace) {

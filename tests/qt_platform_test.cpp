@@ -6,7 +6,6 @@
 // copy of each instance. The desktop's associations are the test's own: XDG folders of its own,
 // with the system's file types but none of its handlers.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -30,6 +29,7 @@
 #include <fstream>
 #include <functional>
 
+#include "child_process.h"
 #include "dialog_watch.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
@@ -724,15 +724,12 @@ private slots:
 
     void aCopyThatCrashedHoldsNothing() {
         QTemporaryDir dir;
-        const pid_t child = fork();
-        if (child == 0) {
-            FolderPlatform crashed(dir.path().toStdString());
-            crashed.claimInstance(1, false);
-            _exit(0);  // no clean-up: its lock and socket stay behind
-        }
-        QVERIFY(child > 0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        testing::ChildProcess crashed([&]() -> int {
+            FolderPlatform platform(dir.path().toStdString());
+            platform.claimInstance(1, false);
+            ::_exit(0);  // no clean-up: its lock and socket stay behind
+        });
+        QCOMPARE(crashed.exitCode(), 0);
 
         FolderPlatform next(dir.path().toStdString()), later(dir.path().toStdString());
         int calls = 0;
