@@ -5,6 +5,7 @@
 #include "launcher_settings.h"
 #include "profile_store.h"
 #include "storage_constants.h"
+#include "test_files.h"
 
 namespace quorvanta {
 namespace {
@@ -221,8 +222,7 @@ TEST_F(SettingsTest, AUtf16SettingsFileIsRefusedByNameAndLeftAsItIs) {
     const std::string text = platform.readFile("quorvanta.ini");
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-        std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-        for (char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        const std::string wide = testing::Utf16(text, bigEndian);
         platform.writeFile("quorvanta.ini", wide);
         platform.messages.clear();
         platform.endCount = 0;

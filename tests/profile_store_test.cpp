@@ -9,11 +9,14 @@
 
 #include "files.h"
 #include "profile_store.h"
+#include "test_files.h"
 #include "unwritable_folder.h"
 
 namespace quorvanta {
 namespace {
 namespace fs = std::filesystem;
+using testing::NamesIn;
+using testing::Utf16;
 
 std::string Written(std::string before, const char* section, const char* key, const char* value) {
     ProfileText text(std::move(before));
@@ -72,13 +75,6 @@ TEST(ProfileText, ReadsByTheFirstSectionAndKeyOfAName) {
     EXPECT_EQ(text.read("S", "; a"), "comment");  // no comment syntax: a line with "=" is a key
 }
 
-// The text in UTF-16, little-endian with its byte-order mark unless told otherwise.
-std::string Utf16(const std::string& text, bool bigEndian = false, bool mark = true) {
-    std::string wide = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-    for (char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
-    return wide;
-}
-
 TEST(ProfileText, AUtf8MarkIsNoPartOfTheFirstLineAndWideTextHoldsNoKeys) {
     EXPECT_EQ(ProfileText("\xEF\xBB\xBF[S]\na=1\n").read("S", "a"), "1");
     EXPECT_EQ(ProfileText("\xEF\xBB\xBF" "a=1\n[S]\n").read("S", "a"), std::nullopt);
@@ -106,14 +102,7 @@ protected:
         return st.st_ino;
     }
 
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> entries() const { return NamesIn(m_folder); }
 
     fs::path m_folder;
     std::string m_path;

@@ -13,6 +13,7 @@
 #include "child_process.h"
 #include "files.h"
 #include "profile_store.h"
+#include "test_files.h"
 #include "unwritable_folder.h"
 
 namespace quorvanta {
@@ -76,10 +77,8 @@ protected:
 
     // The files beside the settings file: temporaries that writers left behind.
     std::vector<std::string> leftovers() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
-            if (entry.path() != m_path) names.push_back(entry.path().filename().string());
-        }
+        std::vector<std::string> names = testing::NamesIn(m_folder);
+        std::erase(names, fs::path(m_path).filename().string());
         return names;
     }
 
