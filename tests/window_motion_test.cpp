@@ -15,24 +15,28 @@ using testing::FakePlatform;
 
 constexpr float kTwips = 15;
 
-// The default settings of a window docked at the right edge.
-void DefaultDocked(LauncherSettings& settings) {
-    settings.SkinDock = "Skin 1";
-    settings.skin_lip = 6;
-    settings.skin_tolerence_out = 300;
-    settings.skin_anim_in = 1;
-    settings.skin_anim_speed = 35;
-    settings.skin_anim_direction = SlideAxis::X;
-    settings.skin_edge = DockEdge::right;
-}
-
-// A 1024 x 768 screen at 15 twips per pixel and a launcher window with the default settings.
-class MotionTest : public ::testing::Test {
-protected:
-    MotionTest() {
-        DefaultDocked(settings);
-        platform.cursor = {-100, -100};  // far from everything
+// A 1024 x 768 screen at 15 twips per pixel and a launcher window with the default settings of
+// one docked at the right edge.
+struct DockedWindow {
+    DockedWindow() {
+        settings.SkinDock = "Skin 1";
+        settings.skin_lip = 6;
+        settings.skin_tolerence_out = 300;
+        settings.skin_anim_in = 1;
+        settings.skin_anim_speed = 35;
+        settings.skin_anim_direction = SlideAxis::X;
+        settings.skin_edge = DockEdge::right;
     }
+    FakePlatform platform;
+    FakeLauncherView view;
+    LauncherSettings settings;
+    LauncherWindowState state;
+    WindowMotion motion{platform, view, settings, state};
+};
+
+class MotionTest : public ::testing::Test, protected DockedWindow {
+protected:
+    MotionTest() { platform.cursor = {-100, -100}; }  // far from everything
     void place(int left, int top, int width, int height) {
         view.rect = {float(left) * kTwips, float(top) * kTwips, float(width) * kTwips, float(height) * kTwips};
         view.moves.clear();
@@ -50,12 +54,6 @@ protected:
     std::string stored(const char* key) {
         return ReadProfileString(SettingsFilePath(platform), "Skin 1", key);
     }
-
-    FakePlatform platform;
-    FakeLauncherView view;
-    LauncherSettings settings;
-    LauncherWindowState state;
-    WindowMotion motion{platform, view, settings, state};
 };
 
 TEST(SlideSideOf, PlainEdgesIgnoreTheAxisAndCornersNeedOne) {
@@ -524,18 +522,12 @@ TEST_F(MotionTest, AStartWhileItRunsBringsTheWindowOutUntilThePointerHasBeenTher
 
 // A docked 64 x 232 window hidden at the right edge of a platform that tells of pointer motion,
 // with the pointer far away.
-struct RestingWatch {
+struct RestingWatch : DockedWindow {
     explicit RestingWatch(bool reportsMotion = true) {
-        DefaultDocked(settings);
         view.rect = {1018 * kTwips, 200 * kTwips, 64 * kTwips, 232 * kTwips};
         view.reportsMotion = reportsMotion;
         platform.cursor = {100, 100};
     }
-    FakePlatform platform;
-    FakeLauncherView view;
-    LauncherSettings settings;
-    LauncherWindowState state;
-    WindowMotion motion{platform, view, settings, state};
 };
 
 TEST(RestingWatch, TheTimerStopsAfterATickThatFoundWhatTheTickBeforeFound) {
