@@ -567,6 +567,7 @@ TEST(RestingWatch, MotionAndEveryChangeTheWatchCannotSeeStartTheTicksAgain) {
     struct Row {
         const char* event;
         std::function<void(RestingWatch&)> happen;
+        bool fromRest = true;  // false: it happens while the timer runs
     };
     const Row rows[] = {
         {"the pointer moves", [](RestingWatch& w) {
@@ -576,19 +577,19 @@ TEST(RestingWatch, MotionAndEveryChangeTheWatchCannotSeeStartTheTicksAgain) {
         {"a slide", [](RestingWatch& w) { w.motion.SlideOut(); }},
         {"a drag and its end", [](RestingWatch& w) {
              w.motion.MouseDown(kLeftButton, 5, 5);
-             EXPECT_FALSE(w.view.timerEnabled);
+             EXPECT_FALSE(w.view.timerEnabled);  // the drag stops the ticks
              w.view.pointerMoves();  // the watch stays off while dragging
              EXPECT_FALSE(w.view.timerEnabled);
              w.motion.EndDrag();
-         }},
+         }, false},
         {"docking switched on again, the monitors changed", [](RestingWatch& w) { w.motion.wake(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.event);
         RestingWatch watch;
         watch.motion.TimerTick();
-        watch.motion.TimerTick();
-        ASSERT_FALSE(watch.view.timerEnabled);
+        if (row.fromRest) watch.motion.TimerTick();
+        ASSERT_EQ(watch.view.timerEnabled, !row.fromRest);
         row.happen(watch);
         EXPECT_TRUE(watch.view.timerEnabled);
         // the next tick looks afresh: it does not rest at once
