@@ -412,8 +412,8 @@ private slots:
         dock.children = {MenuCheckEntry("mnudocking", kMenuDockable, true), MenuCheckEntry("mnualwaysontop", kMenuAlwaysOnTop, false)};
         QStringList cut;
         int looked = 0;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ModalWatch watch([&](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
             if (!menu) return;
             QList<QMenu*> menus{menu};
             for (QAction* action : menu->actions()) {
@@ -515,8 +515,10 @@ private slots:
 
         BlockCounter launcherBlocks(view), dialogBlocks(dialog);
         SeenDialog seen;
-        WatchDialog(seen, Qt::Key_Escape);
-        QTest::mouseClick(dialog.button("cmdBrowse1"), Qt::LeftButton);
+        {
+            ModalWatch watch(SeeThenPress(seen, Qt::Key_Escape));
+            QTest::mouseClick(dialog.button("cmdBrowse1"), Qt::LeftButton);
+        }
         QCOMPARE(seen.className, QString("QFileDialog"));
         QCOMPARE(seen.parent.data(), &dialog);
         QCOMPARE(seen.modality, Qt::WindowModal);

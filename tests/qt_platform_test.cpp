@@ -153,23 +153,6 @@ private:
     QTemporaryDir m_home;  // the user's folders of every test
     QTemporaryDir m_runtime;  // and their runtime folder
 
-    // Calls act on each modal window that opens while run() runs, until run() returns.
-    static void withModals(const std::function<void(QWidget*)>& act, const std::function<void()>& run) {
-        QWidget* handled = nullptr;
-        QElapsedTimer waited;
-        waited.start();
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && waited.elapsed() > 10000) modal->close();  // a failure, not a hang
-            if (!modal || modal == handled || !modal->isVisible()) return;
-            handled = modal;
-            act(modal);
-        });
-        poll.start(10);
-        run();
-    }
-
 private slots:
     void initTestCase() {
         // Before anything asks for them: GIO and QStandardPaths read these once.
@@ -302,22 +285,20 @@ private slots:
             request.filters = {{"Quorvanta Skin (*.qs)", "*.qs"}};
             request.defaultSuffix = "qs";
             bool asked = false;
-            std::optional<FileDialogAnswer> answer;
-            withModals(
-                [&](QWidget* modal) {
-                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                        asked = true;
-                        box->button(QMessageBox::Yes)->click();
-                    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                        dialog->setDirectory(dir.path());
-                        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                        name->setText(c.typed);
-                        // Queued: a question the dialog asks runs its own loop, which the poll must see.
-                        QMetaObject::invokeMethod(
-                            name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
-                    }
-                },
-                [&] { answer = platform.saveFileDialog(request); });
+            ModalWatch watch([&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    dialog->setDirectory(dir.path());
+                    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                    name->setText(c.typed);
+                    // Queued: a question the dialog asks runs its own loop, which the watch must see.
+                    QMetaObject::invokeMethod(
+                        name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+                }
+            });
+            const std::optional<FileDialogAnswer> answer = platform.saveFileDialog(request);
             QVERIFY2(answer.has_value(), c.typed);
             QCOMPARE(QString::fromStdString(answer->path), dir.path() + "/" + c.chosen);
             QCOMPARE(asked, c.asked);
@@ -341,12 +322,11 @@ private slots:
         };
         for (const auto& dialog : dialogs) {
             QWidget* parent = nullptr;
-            withModals(
-                [&](QWidget* modal) {
-                    parent = modal->parentWidget();
-                    modal->close();
-                },
-                dialog);
+            ModalWatch watch([&](QWidget* modal) {
+                parent = modal->parentWidget();
+                modal->close();
+            });
+            dialog();
             QCOMPARE(parent, &owner);
             QTRY_COMPARE(QApplication::activeWindow(), &owner);
         }
@@ -376,8 +356,10 @@ private slots:
 
         BlockCounter ownerBlocks(owner), otherBlocks(other);
         SeenDialog seen;
-        WatchDialog(seen, Qt::Key_Return);
-        platform.messageBox("Hello");
+        {
+            ModalWatch watch(SeeThenPress(seen, Qt::Key_Return));
+            platform.messageBox("Hello");
+        }
         QCOMPARE(seen.className, QString("QMessageBox"));
         QCOMPARE(seen.parent.data(), &owner);
         QCOMPARE(seen.transientParent.data(), owner.windowHandle());
@@ -390,10 +372,12 @@ private slots:
         QTest::keyClick(&other, Qt::Key_A);
         other.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &other);
-        WatchDialog(seen, Qt::Key_Escape);
         FileDialogRequest request;
         request.filters = {{"All files (*)", "*"}};
-        QVERIFY(!platform.openFileDialog(request));
+        {
+            ModalWatch watch(SeeThenPress(seen, Qt::Key_Escape));
+            QVERIFY(!platform.openFileDialog(request));
+        }
         QCOMPARE(seen.className, QString("QFileDialog"));
         QCOMPARE(seen.parent.data(), &other);
         QCOMPARE(seen.modality, Qt::WindowModal);
@@ -403,8 +387,10 @@ private slots:
 
         // The dialogs of a topmost window are topmost too, and so is a window given it as owner.
         other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
-        WatchDialog(seen, Qt::Key_Return);
-        platform.messageBox("Above");
+        {
+            ModalWatch watch(SeeThenPress(seen, Qt::Key_Return));
+            platform.messageBox("Above");
+        }
         QVERIFY(seen.onTop);
         QWidget given;
         given.show();
@@ -417,8 +403,10 @@ private slots:
         // With no window of the program shown, a dialog is modal to the whole program.
         owner.hide();
         other.hide();
-        WatchDialog(seen, Qt::Key_Return);
-        platform.messageBox("Alone");
+        {
+            ModalWatch watch(SeeThenPress(seen, Qt::Key_Return));
+            platform.messageBox("Alone");
+        }
         QCOMPARE(seen.parent.data(), nullptr);
         QCOMPARE(seen.modality, Qt::ApplicationModal);
     }
@@ -442,8 +430,8 @@ private slots:
             return names;
         };
         QStringList programs, all;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ModalWatch watch([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (!dialog) return;
             // The folder loads in the background: wait until all five entries are in.
             auto* files = dialog->findChild<QFileSystemModel*>();
