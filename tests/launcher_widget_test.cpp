@@ -2,6 +2,7 @@
 #include <QBitmap>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -530,6 +531,10 @@ private slots:
     void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {
         const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const auto restore = qScopeGuard([&] {
+            qputenv("QT_QPA_PLATFORM", chosen);
+            if (wayland.isNull()) qunsetenv("WAYLAND_DISPLAY"); else qputenv("WAYLAND_DISPLAY", wayland);
+        });
         qputenv("WAYLAND_DISPLAY", "wayland-0");
         qunsetenv("QT_QPA_PLATFORM");
         ChooseDisplayPlatform();
@@ -537,8 +542,6 @@ private slots:
         qputenv("QT_QPA_PLATFORM", "wayland");
         ChooseDisplayPlatform();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
-        qputenv("QT_QPA_PLATFORM", chosen);
-        if (wayland.isNull()) qunsetenv("WAYLAND_DISPLAY"); else qputenv("WAYLAND_DISPLAY", wayland);
     }
 
     void theShapeOfALargeSkinCutsOutExactlyTheKeyColour() {

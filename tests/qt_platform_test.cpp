@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +114,13 @@ struct Reports {
     std::vector<LaunchResult> results;
     LaunchDone done() {
         return [this](const LaunchResult& result) { results.push_back(result); };
+    }
+    // What was reported, as "started" or "not started: why", several parted by " | ".
+    QString said() const {
+        if (results.empty()) return "nothing";
+        QStringList each;
+        for (const LaunchResult& result : results) each << (result.started ? "started" : "not started: " + why(result));
+        return each.join(" | ");
     }
 };
 
@@ -250,7 +258,7 @@ private slots:
         Reports reports;
         platform.openFile(entry.fileName().toStdString(), reports.done());  // as a session starts it: through GIO
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/started"), QString("started"), 10000);
-        QVERIFY(reports.results.size() == 1 && reports.results[0].started);
+        QCOMPARE(reports.said(), QString("started"));
     }
 
     void everyWindowCarriesTheProgramsIcon() {
@@ -476,7 +484,7 @@ private slots:
         platform.openFile(kLatin1Name + ".sh", reports.done());
         const std::string out = folder + "/" + kLatin1Name + ".sh.out";
         QTRY_VERIFY_WITH_TIMEOUT(::access(out.c_str(), R_OK) == 0, 10000);
-        QVERIFY(reports.results.size() == 1 && reports.results[0].started);
+        QCOMPARE(reports.said(), QString("started"));
     }
 
     void picturesWhoseNamesAreNoTextLoadAndTheirChoiceComesBackAsTheSameBytes() {
@@ -565,8 +573,7 @@ private slots:
         Reports reports;
         platform.openFile("tools/where.sh", reports.done());
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/tools/where.sh.out"), QDir(dir.path()).canonicalPath(), 10000);
-        QCOMPARE(reports.results.size(), std::size_t(1));
-        QVERIFY(reports.results[0].started);
+        QCOMPARE(reports.said(), QString("started"));
     }
 
     void aDesktopEntryStartsTheApplicationItDescribes() {
@@ -580,16 +587,14 @@ private slots:
         Reports reports;
         platform.openFile((dir.path() + "/app.desktop").toStdString(), reports.done());
         QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/app.out"), QString("started"), 10000);
-        QCOMPARE(reports.results.size(), std::size_t(1));
-        QVERIFY(reports.results[0].started);
+        QCOMPARE(reports.said(), QString("started"));
     }
 
     void anAddressOpensWithItsSchemesHandler() {
         FolderPlatform platform(m_home.path().toStdString());
         Reports reports;
         platform.openUrl("quorvanta-test://host/page?q=1", reports.done());
-        QCOMPARE(reports.results.size(), std::size_t(1));
-        QVERIFY(reports.results[0].started);
+        QCOMPARE(reports.said(), QString("started"));
         QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/scheme-handler.sh.out"),
                                   QString("quorvanta-test://host/page?q=1"), 10000);
     }
@@ -650,6 +655,7 @@ private slots:
                     "[ \"$4\" = Home ] && exit 0\necho \"Connecting...\" >&2\n"
                     "echo \"Error: unknown connection '$4'.\" >&2\nexit 10");
         const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
         FolderPlatform platform(bin.path().toStdString());
         const struct {
             QString path;
@@ -673,7 +679,6 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(reports.results.size(), std::size_t(1));
         }
-        qputenv("PATH", path);
     }
 
     void oneCopyOfEachInstanceRunsAndALaterStartCallsIt() {
@@ -684,6 +689,8 @@ private slots:
         QVERIFY(first.claimInstance(1, false));
         QVERIFY(first.claimInstance(1, false));  // its own, when its window is rebuilt
         QVERIFY(!second.claimInstance(1, false));
+        QTest::qWait(200);
+        QCOMPARE(calls, 0);  // a claim that does not call has not called
         QVERIFY(!second.claimInstance(1, true));
         QTRY_COMPARE(calls, 1);
         QVERIFY(second.claimInstance(2, false));  // another instance of the same folder
