@@ -520,7 +520,7 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored("Skin 3", kKeySkinPath), "third.qs");
 
     // A launcher that cannot be started is said; its section stays for the next start.
-    platform.launchesSucceed = false;
+    platform.launchResults = {{false, "it failed."}};
     dialog.texts[F::txtSkin2] = "other.qs";
     program.preferences().addInstance();
     EXPECT_EQ(stored("Skin 5", kKeySkinPath), "other.qs");
@@ -547,7 +547,7 @@ TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWha
             SCOPED_TRACE(std::string(row.command) + (works ? "" : ", failing"));
             platform.launches.clear();
             view().notices.clear();
-            platform.launchesSucceed = platform.documentOpens = works;
+            platform.launchResults = {works ? LaunchResult() : LaunchResult{false, "it failed."}};
             program.runMenuCommand(row.command);
             EXPECT_EQ(platform.launches, std::vector<Launch>{row.launch});
             EXPECT_EQ(view().notices, works ? std::vector<std::string>{} : std::vector<std::string>{row.failure});

@@ -154,7 +154,7 @@ TEST_F(OldImportTest, HelpOpensThePageBesideTheProgramAndAboutShowsUntilClicked)
     editor.runCommand("mnuhelp");
     EXPECT_EQ(platform.launches, (std::vector<Launch>{{Launch::Kind::document, platform.programFolder() + "/docs/readme.html"}}));
     EXPECT_TRUE(platform.messages.empty());
-    platform.documentOpens = false;
+    platform.launchResults = {{false, "it failed."}};
     editor.runCommand("mnuhelp");
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoHelp});
 

@@ -101,17 +101,20 @@ std::optional<std::string> FakePlatform::popupMenu(const std::vector<MenuItem>& 
 }
 
 void FakePlatform::launch(const Launch& what, const LaunchDone& done) {
-    launched(what);
     if (holdLaunches) {
+        launched(what);
         heldLaunches.push_back(done);
         return;
     }
-    LaunchResult result;
-    if (!launchResults.empty()) {
-        result = launchResults.front();
-        launchResults.pop_front();
-    }
-    done(result);
+    done(launchNow(what));
+}
+
+LaunchResult FakePlatform::launchNow(const Launch& what) {
+    launched(what);
+    if (launchResults.empty()) return {};
+    LaunchResult result = launchResults.front();
+    launchResults.pop_front();
+    return result;
 }
 
 bool FakePlatform::claimInstance(int number, bool call) {
@@ -121,11 +124,6 @@ bool FakePlatform::claimInstance(int number, bool call) {
     }
     if (std::find(claimed.begin(), claimed.end(), number) == claimed.end()) claimed.push_back(number);
     return true;
-}
-
-LaunchResult FakePlatform::openDocument(const std::string& documentPath) {
-    launched({Launch::Kind::document, documentPath});
-    return documentOpens ? LaunchResult() : LaunchResult{false, kLaunchFailure};
 }
 
 void FakePlatform::writeFile(const std::string& relative, const std::string& bytes) const {

@@ -45,21 +45,10 @@ public:
         rect = r;
         moves.push_back(r);
     }
-    ScreenMetrics screenMetrics(const TwipRect& part) override {
-        keep = part;
-        chooseMonitor();
+    ScreenMetrics screenMetrics(const TwipRect& keep) override {
+        chooseMonitor(keep);
         const DesktopRect& m = monitors.at(static_cast<std::size_t>(monitor));
         return {float(m.left) * 15, float(m.top) * 15, float(m.width) * 15, float(m.height) * 15, 15, 15};
-    }
-    void chooseMonitor() {
-        auto pixels = [](const TwipRect& r) {
-            auto at = [](float twips) { return static_cast<int>(std::lround(twips / 15)); };
-            return DesktopRect{at(r.left), at(r.top), at(r.width), at(r.height)};
-        };
-        const DesktopRect window = pixels(rect);
-        const DesktopRect part =
-            keep ? pixels({rect.left + keep->left, rect.top + keep->top, keep->width, keep->height}) : window;
-        monitor = ChooseMonitor(monitors, primary, monitor, window, part);
     }
     void setCaption(const std::string& text) override { caption = text; }
     void SetOnTop() override { onTopCalls.push_back(true); }
@@ -91,7 +80,6 @@ public:
     std::vector<DesktopRect> monitors{{0, 0, 1024, 768}};
     int primary = 0;
     int monitor = -1;  // the one the window stands on
-    std::optional<TwipRect> keep;  // as the logic last gave it
     std::string caption;
     std::vector<bool> onTopCalls;
     bool timerEnabled = true;  // a new window's timer runs
@@ -101,6 +89,17 @@ public:
     std::shared_ptr<const Region> region;
     bool shown = false;
     bool closed = false;
+
+private:
+    // keep is in twips from the window's top-left corner.
+    void chooseMonitor(const TwipRect& keep) {
+        auto pixels = [](const TwipRect& r) {
+            auto at = [](float twips) { return static_cast<int>(std::lround(twips / 15)); };
+            return DesktopRect{at(r.left), at(r.top), at(r.width), at(r.height)};
+        };
+        monitor = ChooseMonitor(monitors, primary, monitor, pixels(rect),
+                                pixels({rect.left + keep.left, rect.top + keep.top, keep.width, keep.height}));
+    }
 };
 
 using FakeWindow = FakeWindowOf<PlatformWindow>;
@@ -145,14 +144,12 @@ public:
     void connectNetwork(const std::string& name, LaunchDone done) override {
         launch({Launch::Kind::network, name}, done);
     }
-    LaunchResult openDocument(const std::string& path) override;
+    LaunchResult openDocument(const std::string& path) override { return launchNow({Launch::Kind::document, path}); }
     LaunchResult openInTextEditor(const std::string& path) override {
-        launched({Launch::Kind::textEditor, path});
-        return launchesSucceed ? LaunchResult() : LaunchResult{false, kLaunchFailure};
+        return launchNow({Launch::Kind::textEditor, path});
     }
     LaunchResult startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override {
-        launched({Launch::Kind::program, path, arguments});
-        return launchesSucceed ? LaunchResult() : LaunchResult{false, kLaunchFailure};
+        return launchNow({Launch::Kind::program, path, arguments});
     }
     bool claimInstance(int number, bool call) override;
     void whenCalled(std::function<void()> handler) override { calledHandler = std::move(handler); }
@@ -167,6 +164,7 @@ public:
         if (onLaunch) onLaunch(launch);
     }
     void launch(const Launch& what, const LaunchDone& done);
+    LaunchResult launchNow(const Launch& what);
 
     // Helpers for building a program folder.
     std::filesystem::path path(const std::string& relative) const { return folder / relative; }
@@ -192,8 +190,9 @@ public:
     std::vector<Launch> launches;
     // Called at each launch, to see what the window looked like at that moment.
     std::function<void(const Launch&)> onLaunch;
-    // Each launch reports the next of these (started when none is left) before it returns; with
-    // holdLaunches the reports wait in heldLaunches until the test gives them.
+    // Each launch has the next of these as its result, started when none is left: the ones that
+    // return it as well as the ones that report it before they return, unless holdLaunches keeps
+    // those reports in heldLaunches until the test gives them.
     std::deque<LaunchResult> launchResults;
     bool holdLaunches = false;
     std::vector<LaunchDone> heldLaunches;
@@ -202,9 +201,6 @@ public:
     std::vector<int> calls;             // instances this one called
     std::function<void()> calledHandler;
     int endCount = 0;
-    bool documentOpens = true;
-    bool launchesSucceed = true;  // whether openInTextEditor and startProgram start their target
-    static constexpr const char* kLaunchFailure = "it failed.";  // the reason of a failed one
     std::vector<FileDialogRequest> dialogRequests;
     std::deque<std::optional<FileDialogAnswer>> dialogAnswers;  // empty: the user cancels
     std::vector<std::vector<MenuItem>> menusShown;
