@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "fake_platform.h"
 #include "launcher_settings.h"
 #include "profile_store.h"
@@ -209,12 +211,18 @@ TEST_F(SettingsTest, EachInstanceOfTheChainStartsTheNextUntilTheLastResetsTheCou
 
 TEST_F(SettingsTest, ASettingsFileWithAUtf8MarkReadsAsWithoutItAndKeepsIt) {
     writeSettings();
-    const std::string marked = "\xEF\xBB\xBF" + platform.readFile("quorvanta.ini");
-    platform.writeFile("quorvanta.ini", marked);
+    set(kOptionsSection, kKeyTotalSkins, "2");  // so that the load moves the counter on: it writes
+    const std::string text = platform.readFile("quorvanta.ini");
+    platform.writeFile("quorvanta.ini", "\xEF\xBB\xBF" + text);
     ASSERT_TRUE(load());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(settings.SkinDock, "Skin 1");
-    EXPECT_EQ(platform.readFile("quorvanta.ini"), marked);  // the counter already held "1"
+    // The counter moved on, and the mark stayed.
+    std::string expected = "\xEF\xBB\xBF" + text;
+    const std::size_t counter = expected.find(std::string(kKeyCurrentInstance) + "=1");
+    ASSERT_NE(counter, std::string::npos);
+    expected[counter + std::strlen(kKeyCurrentInstance) + 1] = '2';
+    EXPECT_EQ(platform.readFile("quorvanta.ini"), expected);
 }
 
 TEST_F(SettingsTest, AUtf16SettingsFileIsRefusedByNameAndLeftAsItIs) {
