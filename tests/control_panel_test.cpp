@@ -498,6 +498,7 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
 
     dialog.shown = true;
     dialog.texts[F::txtSkin2] = "other.qs";
+    platform.messages.clear();
     program.preferences().addInstance();
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "2");
     EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "2");
@@ -506,7 +507,7 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored("Skin 2", kKeyDelay), "0.5");
     EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::program, platform.programFolder() + "/quorvanta"}));
     EXPECT_EQ(dialog.text(F::txtSkin2), "");
-    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_TRUE(platform.messages.empty());
 
     EXPECT_FALSE(dialog.shown);
 
