@@ -10,7 +10,7 @@ set -eu
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
-  desktop-file-utils appstream lintian"
+  desktop-file-utils appstream lintian fonts-dejavu-core"
 desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon"
 case "${1:-test}" in
   run) packages=$run ;;

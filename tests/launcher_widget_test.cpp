@@ -334,6 +334,7 @@ private slots:
 
     void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont_data() {
         QTest::addColumn<QFont>("font");
+        QTest::addColumn<bool>("named");  // a family of its own, which another must not stand in for
         const QFont standard = QApplication::font();
         QFont large = standard;
         large.setPointSizeF(20);
@@ -341,13 +342,15 @@ private slots:
         wide.setPointSizeF(12);
         QFont small = standard;
         small.setPointSizeF(6);
-        QTest::newRow("the desktop's") << standard;
-        QTest::newRow("large") << large;
-        QTest::newRow("wide") << wide;
-        QTest::newRow("small") << small;
+        QTest::newRow("the desktop's") << standard << false;
+        QTest::newRow("large") << large << false;
+        QTest::newRow("wide") << wide << true;
+        QTest::newRow("small") << small << false;
     }
     void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont() {
         QFETCH(QFont, font);
+        QFETCH(bool, named);
+        if (named) QCOMPARE(QFontInfo(font).family(), font.family());
         const QFont before = QApplication::font();
         QApplication::setFont(font);
         PreferencesDialog dialog;
