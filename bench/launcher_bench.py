@@ -14,8 +14,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from program_case import instance_section, settings_text  # noqa: E402
-from x11_session import XSession, kill_programs_in, write_bitmap  # noqa: E402
+from program_case import Hotspot, instance_section, settings_text, write_skin  # noqa: E402
+from x11_session import XSession, kill_programs_in, voluntary_switches, write_bitmap, write_script  # noqa: E402
 from Xlib import X  # noqa: E402
 
 RUNS = 15
@@ -95,13 +95,6 @@ def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def voluntary_switches(pid, task=None):
-    """Voluntary context switches (each a wake-up after a wait) of one thread, the main one by default."""
-    path = f"/proc/{pid}/task/{task}/status" if task else f"/proc/{pid}/status"
-    with open(path) as f:
-        return next(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
 
 
 def idle_cost(pid):
@@ -193,8 +186,7 @@ def slide_duration(session, trigger, moves=None):
 def wide_skin(folder):
     """A 200 x 100 skin, wide enough for a slide of several steps."""
     write_bitmap(os.path.join(folder, "skins", "wide.bmp"), 200, 100, (40, 160, 90))
-    with open(os.path.join(folder, "skins", "wide.qs"), "w") as f:
-        f.write("[Init Skin]\nlauncher_build=18\nbmp_path=wide.bmp\nbmp_width=200\nbmp_height=100\n")
+    write_skin(os.path.join(folder, "skins", "wide.qs"), "wide.bmp", 200, 100)
 
 
 def click_to_launch(session, installed):
@@ -204,13 +196,9 @@ def click_to_launch(session, installed):
     def prepare(folder):
         script = os.path.join(folder, "stamp.sh")
         stamp["file"] = os.path.join(folder, "stamp")
-        with open(script, "w") as f:
-            f.write(f"#!/bin/sh\ndate +%s%N > '{stamp['file']}.tmp' && mv '{stamp['file']}.tmp' '{stamp['file']}'\n")
-        os.chmod(script, 0o755)
-        with open(os.path.join(folder, "skins", "bench.qs"), "w") as f:
-            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=sample.bmp\nbmp_width=64\nbmp_height=232\n"
-                    f"[Hotspot 1]\nhotspot_left=0\nhotspot_top=0\nhotspot_width=64\nhotspot_height=232\n"
-                    f"hotspot_path={script}\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=file\n")
+        write_script(script, f"date +%s%N > '{stamp['file']}.tmp' && mv '{stamp['file']}.tmp' '{stamp['file']}'\n")
+        write_skin(os.path.join(folder, "skins", "bench.qs"), "sample.bmp", 64, 232,
+                   [Hotspot(0, 0, 64, 232, script)])
 
     # Shown at the right edge with the pointer on it, as after the user brought it out.
     left = session_width(session) - 64

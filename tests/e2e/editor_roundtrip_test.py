@@ -4,12 +4,11 @@ place starts its target."""
 import os
 import re
 import shutil
-import stat
 import unittest
 
 from program_case import ProgramCase, instance_section
 from skn import write_skn
-from x11_session import stays, wait_for, write_bitmap
+from x11_session import stays, wait_for, write_bitmap, write_script
 
 FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
 POINTS = [(30, 25), (70, 25), (110, 55)]  # where the hotspots are clicked, in picture pixels
@@ -22,9 +21,7 @@ class EditorRoundTripTest(ProgramCase):
         self.targets = []
         for n in range(3):
             path = os.path.join(self.base, f"target{n}.sh")
-            with open(path, "w") as f:
-                f.write(f"#!/bin/sh\ntouch '{self.base}/ran{n}'\n")
-            os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+            write_script(path, f"touch '{self.base}/ran{n}'\n")
             self.targets.append(path)
 
     def start_launcher(self, skin):
@@ -38,7 +35,7 @@ class EditorRoundTripTest(ProgramCase):
         """The editor, started and holding the keyboard."""
         self.run_program("editor")
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        self.x.activate(editor)
         return editor
 
     def import_picture(self):
@@ -120,17 +117,7 @@ class EditorRoundTripTest(ProgramCase):
     def owned_windows(self, owner):
         """The visible windows of the editor that are transient for owner."""
         out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.processes[0].pid))
-        owned = []
-        for w in out.split():
-            found = re.search(r"window id # (0x[0-9a-f]+)", self.x.run("xprop", "-id", w, "WM_TRANSIENT_FOR"))
-            if found and int(found.group(1), 16) == owner:
-                owned.append(int(w))
-        return owned
-
-    def stacking(self):
-        """The managed windows from the bottom up."""
-        stack = self.x.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", stack)]
+        return [int(w) for w in out.split() if self.x.transient_for(w) == owner]
 
     def saved_height(self, path, height):
         with open(path) as f:
@@ -162,8 +149,8 @@ class EditorRoundTripTest(ProgramCase):
         at = self.x.geometry(editor)
         self.x.click(at["x"] + at["width"] - 20, at["y"] + 20)
         self.x.key("ctrl+o")
-        stays(lambda: self.stacking().index(about) > self.stacking().index(editor)
-              and not self.x.visible_windows(r"^Open\.\.$"), "the about box above the editor, which ignores keys")
+        stays(lambda: self.x.is_above(about, editor) and not self.x.visible_windows(r"^Open\.\.$"),
+              "the about box above the editor, which ignores keys")
         box = self.x.geometry(about)
         self.x.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
         wait_for(lambda: about not in self.owned_windows(editor), "the about box to close")

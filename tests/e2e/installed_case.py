@@ -118,7 +118,7 @@ class InstalledCase(unittest.TestCase):
         self.give_to_user(os.path.join(skins, "made.bmp"))
         editor_process = self.run_as_user(os.path.join(bin_folder, "quorvanta-editor"))
         editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.run("xdotool", "windowactivate", "--sync", str(editor))
+        self.x.activate(editor)
         self.x.key("ctrl+i")
         self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(skins, "made.bmp"))
         wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")

@@ -4,7 +4,7 @@ normal windows, and docking and always-on-top switched while it runs."""
 import os
 import unittest
 
-from program_case import ProgramCase, instance_section
+from program_case import Hotspot, ProgramCase, instance_section, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 CAPTION = r"^Quorvanta 2\.0 \(desk\.qs\)$"
@@ -19,10 +19,8 @@ class LauncherDesktopTest(ProgramCase):
     def setUp(self):
         super().setUp()
         write_bitmap(os.path.join(self.skins, "desk.bmp"), WIN_W, WIN_H, (90, 140, 60))
-        with open(os.path.join(self.skins, "desk.qs"), "w") as f:
-            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=desk.bmp\nbmp_width=200\nbmp_height=100\n"
-                    "[Hotspot 1]\nhotspot_left=10\nhotspot_top=10\nhotspot_width=40\nhotspot_height=40\n"
-                    "hotspot_path=/nowhere\nhotspot_tip=Hello\nhotspot_quit=0\nhotspot_type=file\n")
+        write_skin(os.path.join(self.skins, "desk.qs"), "desk.bmp", WIN_W, WIN_H,
+                   [Hotspot(10, 10, 40, 40, "/nowhere", tip="Hello")])
 
     def start(self, dock=0, on_top=1, x=LEFT, y=TOP, pointer=(100, 100)):
         self.write_settings(instance_section(1, skin="desk.qs", dock=dock, x=x, y=y, on_top=on_top))

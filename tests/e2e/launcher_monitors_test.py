@@ -3,13 +3,13 @@ right (one Xvfb screen split with RandR monitors): docking at the outer and at t
 a floating launcher dragged across, a place on no monitor, a monitor removed while it runs, and
 per-monitor scale factors."""
 import os
-import stat
 import unittest
 
 from Xlib import X
 
-from program_case import ProgramCase, instance_section
-from x11_session import delete_monitor, kill_programs_in, monitors, set_monitor, stays, wait_for, write_bitmap
+from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from x11_session import (delete_monitor, kill_programs_in, monitors, set_monitor, stays, wait_for, write_bitmap,
+                         write_script)
 
 LEFT = (0, 0, 640, 800)
 RIGHT = (640, 0, 800, 600)  # the primary one
@@ -36,13 +36,8 @@ class MonitorsCase(ProgramCase):
         write_bitmap(os.path.join(self.skins, "wide.bmp"), W, H, FACE)
         self.marker = os.path.join(self.base, "marker")
         script = os.path.join(self.base, "mark.sh")
-        with open(script, "w") as f:
-            f.write(f"#!/bin/sh\necho ran > '{self.marker}'\n")
-        os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR)
-        with open(os.path.join(self.skins, "wide.qs"), "w") as f:
-            f.write(f"[Init Skin]\nlauncher_build=18\nbmp_path=wide.bmp\nbmp_width={W}\nbmp_height={H}\n"
-                    f"[Hotspot 1]\nhotspot_left=80\nhotspot_top=30\nhotspot_width=40\nhotspot_height=40\n"
-                    f"hotspot_path={script}\nhotspot_tip=\nhotspot_quit=0\nhotspot_type=file\n")
+        write_script(script, f"echo ran > '{self.marker}'\n")
+        write_skin(os.path.join(self.skins, "wide.qs"), "wide.bmp", W, H, [Hotspot(80, 30, 40, 40, script)])
 
     def start(self, *sections, pointer=(300, 780), env=None, count=1):
         self.write_settings(*sections)
@@ -97,10 +92,7 @@ class LauncherMonitorsTest(MonitorsCase):
 
     def test_a_floating_launcher_dragged_onto_the_other_monitor_docks_there(self):
         window = self.start(instance_section(1, skin="wide.qs", dock=0, x=200, y=300))[0]
-        self.x.window_under(200 + 20, 300 + 10)
-        self.x.run("xdotool", "mousedown", "1")
-        for x in list(range(260, 1080, 60)) + [1080]:
-            self.x.run("xdotool", "mousemove", str(x), "310")
+        self.drag((200 + 20, 300 + 10), *((x, 310) for x in list(range(260, 1080, 60)) + [1080]))
         self.wait_native(window, 1080 - 20, 300, W, H)
         self.x.run("xdotool", "mouseup", "1")
         wait_for(lambda: "skin_x=1060\r\n" in self.stored(), "the new place in the settings file")
@@ -118,15 +110,12 @@ class LauncherMonitorsTest(MonitorsCase):
 
 
 class MonitorRemovedTest(MonitorsCase):
-    def place(self, window):
-        return tuple(self.x.geometry(window).values())
-
     def test_a_monitor_removed_while_it_runs_leaves_every_launcher_within_reach(self):
         windows = self.start(instance_section(1, skin="wide.qs", x=900, y=450),
                              instance_section(2, skin="wide.qs", dock=0, x=1100, y=200), count=2)
-        wait_for(lambda: sorted(map(self.place, windows)) == [(1100, 200, W, H), (1434, 450, 6, H)],
+        wait_for(lambda: sorted(map(self.x.rect, windows)) == [(1100, 200, W, H), (1434, 450, 6, H)],
                  "the docked launcher hidden and the floating one in its place")
-        docked = next(w for w in windows if self.place(w)[2] == 6)
+        docked = next(w for w in windows if self.x.rect(w)[2] == 6)
         floating = next(w for w in windows if w != docked)
 
         delete_monitor(self.x, "RIGHT")

@@ -5,13 +5,11 @@ notes of launches that fail. The skin is wider than 60 pixels, so that a manager
 cannot pass for one that leaves it hidden."""
 import os
 import re
-import stat
 import time
 import unittest
 
-
-from program_case import ProgramCase, instance_section
-from x11_session import stays, wait_for, write_bitmap
+from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from x11_session import stays, voluntary_switches, wait_for, write_bitmap, write_script
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
 WIN_W, WIN_H = 200, 100
@@ -76,27 +74,18 @@ class LauncherMotionTest(ProgramCase):
         self.targets = os.path.join(self.base, "targets")
         os.mkdir(self.targets)
         self.write_skin("test.qs", [
-            (10, 10, 40, 40, self.script("mark.sh", "marker1"), "0", "file"),
-            (60, 10, 40, 40, self.script("quit.sh", "marker2"), "1", "file"),
-            (110, 10, 40, 40, self.script(SHELL_NAME, "marker3"), "0", "file"),
-            (160, 10, 30, 20, f"x; touch {self.targets}/pwned4", "0", "file"),
+            Hotspot(10, 10, 40, 40, self.script("mark.sh", "marker1")),
+            Hotspot(60, 10, 40, 40, self.script("quit.sh", "marker2"), quit=1),
+            Hotspot(110, 10, 40, 40, self.script(SHELL_NAME, "marker3")),
+            Hotspot(160, 10, 30, 20, f"x; touch {self.targets}/pwned4"),
         ])
 
     def write_skin(self, name, hotspots):
-        lines = ["[Init Skin]", "launcher_build=18", "bmp_path=wide.bmp", f"bmp_width={WIN_W}",
-                 f"bmp_height={WIN_H}"]
-        for n, (left, top, width, height, path, quit_flag, kind) in enumerate(hotspots, 1):
-            lines += [f"[Hotspot {n}]", f"hotspot_left={left}", f"hotspot_top={top}", f"hotspot_width={width}",
-                      f"hotspot_height={height}", f"hotspot_path={path}", "hotspot_tip=",
-                      f"hotspot_quit={quit_flag}", f"hotspot_type={kind}"]
-        with open(os.path.join(self.skins, name), "w") as f:
-            f.write("\n".join(lines) + "\n")
+        write_skin(os.path.join(self.skins, name), "wide.bmp", WIN_W, WIN_H, hotspots)
 
     def script(self, name, marker):
         path = os.path.join(self.targets, name)
-        with open(path, "w") as f:
-            f.write(f"#!/bin/sh\necho ran > '{self.targets}/{marker}'\n")
-        os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+        write_script(path, f"echo ran > '{self.targets}/{marker}'\n")
         return path
 
     def start(self, dock, x, y, pointer, skin="test.qs", env=None):
@@ -112,15 +101,12 @@ class LauncherMotionTest(ProgramCase):
     def wait_notice(self, text):
         return wait_for(lambda: [w for w, name in self.notices().items() if name == text], f"the note {text!r}")[0]
 
-    def native(self, window):
-        return tuple(self.x.geometry(window).values())
-
     def wait_at(self, window, place, what=""):
         """Waits for the launcher to stand at place: its native window the part of it on screen."""
         want, seen = on_screen(place), []
 
         def there():
-            seen[:] = [self.native(window)]
+            seen[:] = [self.x.rect(window)]
             return seen[0] == want
         try:
             wait_for(there, f"{what} window at {tuple(place)}".strip())
@@ -158,8 +144,7 @@ class LauncherMotionTest(ProgramCase):
         seen = {"switches": None, "since": 0.0}
 
         def quiet():
-            with open(f"/proc/{self.process.pid}/status") as f:
-                switches = next(line for line in f if line.startswith("voluntary_ctxt_switches:"))
+            switches = voluntary_switches(self.process.pid)
             now = time.monotonic()
             if switches != seen["switches"]:
                 seen["switches"], seen["since"] = switches, now
@@ -214,15 +199,13 @@ class LauncherMotionTest(ProgramCase):
         for folder in (self.targets, self.folder, self.base):
             self.assertEqual([n for n in os.listdir(folder) if n.startswith("pwned")], [], folder)
 
-    def drag(self, window, start, nudge, *points):
+    def drag_window(self, window, start, nudge, *points):
         """Presses the left button at start, nudges the pointer and waits for the window to follow,
         then moves the pointer through points; the button stays down. (The press stops the edge
         watch: a tick handled before it would see the pointer far from a docked window.)"""
         self.x.window_under(*start)
         before = place_of(self.x.geometry(window))
-        self.x.run("xdotool", "mousedown", "1")
-        self.addCleanup(self.x.run, "xdotool", "mouseup", "1")  # for the next test, should this one fail
-        self.x.run("xdotool", "mousemove", str(start[0] + nudge[0]), str(start[1] + nudge[1]))
+        self.drag(start, (start[0] + nudge[0], start[1] + nudge[1]))
         self.wait_at(window, (before[0] + nudge[0], before[1] + nudge[1]), "the nudged")
         for x, y in points:
             self.x.run("xdotool", "mousemove", str(x), str(y))
@@ -239,7 +222,7 @@ class LauncherMotionTest(ProgramCase):
         gx, gy = GRIP
         window = self.start(1, left, 200, pointer=(left + gx, 200 + gy))
         down = ((left + gx, 200 + gy + 10 * step) for step in range(1, 11))
-        self.drag(window, (left + gx, 200 + gy), (0, 5), *down)
+        self.drag_window(window, (left + gx, 200 + gy), (0, 5), *down)
         self.wait_at(window, (left, 300), "the lowered")  # down the right edge
         self.x.run("xdotool", "mouseup", "1")
         wait_for(lambda: "skin_y=300\r\n" in self.stored(), "the new position in the settings file")
@@ -247,7 +230,7 @@ class LauncherMotionTest(ProgramCase):
         self.assertIn("skin_edge=3\r\n", self.stored())
 
         # Across the middle of the screen: it jumps to the left edge and docks there.
-        self.drag(window, (left + gx, 300 + gy), (0, 5), *((x, 300 + gy) for x in (800, 500, 300, 150)))
+        self.drag_window(window, (left + gx, 300 + gy), (0, 5), *((x, 300 + gy) for x in (800, 500, 300, 150)))
         self.wait_at(window, (0, 300), "the left-docked")
         self.step(window, (150, 305 + gy), (0, 305))
         self.x.run("xdotool", "mouseup", "1")
@@ -255,7 +238,7 @@ class LauncherMotionTest(ProgramCase):
         self.assertIn("skin_x=0\r\nskin_y=305\r\n", self.stored())
 
         # Up past the top it stops in the corner; from there it runs along the top edge.
-        self.drag(window, (gx, 305 + gy), (0, 5), (gx, 200 + gy), (gx, 50 + gy), (gx, 10))
+        self.drag_window(window, (gx, 305 + gy), (0, 5), (gx, 200 + gy), (gx, 50 + gy), (gx, 10))
         self.wait_at(window, (0, 0), "the cornered")
         self.step(window, (gx + 50, gy), (50, 0))
         self.step(window, (gx + 400, gy), (400, 0))
@@ -267,19 +250,19 @@ class LauncherMotionTest(ProgramCase):
         gx, gy = GRIP
         window = self.start(0, 300, 200, pointer=AWAY)
         for place in ((SCREEN_W - 130, -40), (-80, SCREEN_H - 75)):  # out at the top right, the bottom left
-            self.drag(window, (300 + gx, 200 + gy), (5, 0), (place[0] + gx, place[1] + gy))
+            self.drag_window(window, (300 + gx, 200 + gy), (5, 0), (place[0] + gx, place[1] + gy))
             self.wait_at(window, place, "the dragged")
             self.x.run("xdotool", "mouseup", "1")
             wait_for(lambda: f"skin_x={place[0]}\r\nskin_y={place[1]}\r\n" in self.stored(),
                      "the position in the settings file")
-            stays(lambda: self.native(window) == on_screen(place), "the window where it was put", seconds=0.5)
-            self.drag(window, (place[0] + gx, place[1] + gy), (5, 0), (300 + gx, 200 + gy))
+            stays(lambda: self.x.rect(window) == on_screen(place), "the window where it was put", seconds=0.5)
+            self.drag_window(window, (place[0] + gx, place[1] + gy), (5, 0), (300 + gx, 200 + gy))
             self.wait_at(window, (300, 200), "the dragged back")
             self.x.run("xdotool", "mouseup", "1")
 
     def test_a_failed_launch_is_noted_beside_the_launcher_which_stays_despite_its_quit_flag(self):
         gone = os.path.join(self.targets, "gone <b>.sh")
-        self.write_skin("fail.qs", [(10, 10, 40, 40, gone, "1", "file")])
+        self.write_skin("fail.qs", [Hotspot(10, 10, 40, 40, gone, quit=1)])
         window = self.start(0, 300, 200, pointer=AWAY, skin="fail.qs")
         self.x.click(300 + 30, 200 + 30)
         note = self.wait_notice(f"Quorvanta can't open {gone}: it does not exist.")
@@ -295,14 +278,13 @@ class LauncherMotionTest(ProgramCase):
         bin_folder = os.path.join(self.base, "bin")
         os.mkdir(bin_folder)
         nmcli = os.path.join(bin_folder, "nmcli")
-        with open(nmcli, "w") as f:
-            # "Home" comes up when the test says so; any other name is unknown.
-            f.write(f"#!/bin/sh\nif [ \"$4\" = Home ]; then\n"
-                    f"  while [ ! -e '{self.targets}/go' ]; do sleep 0.05; done\n"
-                    f"  echo up > '{self.targets}/connected'\n  exit 0\nfi\n"
-                    "echo \"Error: unknown connection '$4'.\" >&2\nexit 10\n")
-        os.chmod(nmcli, 0o755)
-        self.write_skin("dun.qs", [(10, 10, 40, 40, "Away", "1", "dun"), (60, 10, 40, 40, "Home", "1", "dun")])
+        # "Home" comes up when the test says so; any other name is unknown.
+        write_script(nmcli, f"if [ \"$4\" = Home ]; then\n"
+                            f"  while [ ! -e '{self.targets}/go' ]; do sleep 0.05; done\n"
+                            f"  echo up > '{self.targets}/connected'\n  exit 0\nfi\n"
+                            "echo \"Error: unknown connection '$4'.\" >&2\nexit 10\n")
+        self.write_skin("dun.qs", [Hotspot(10, 10, 40, 40, "Away", quit=1, kind="dun"),
+                                   Hotspot(60, 10, 40, 40, "Home", quit=1, kind="dun")])
         env = dict(self.x.env, PATH=bin_folder + os.pathsep + self.x.env["PATH"])
         self.start(0, 300, 200, pointer=AWAY, skin="dun.qs", env=env)
         self.x.click(300 + 30, 200 + 30)
@@ -319,9 +301,7 @@ class LauncherMotionTest(ProgramCase):
         os.makedirs(os.path.join(xdg, "data", "applications"))
         os.makedirs(os.path.join(xdg, "config"))
         handler = os.path.join(self.targets, "handler.sh")
-        with open(handler, "w") as f:
-            f.write(f"#!/bin/sh\necho \"$1\" >> '{self.targets}/opened'\n")
-        os.chmod(handler, 0o755)
+        write_script(handler, f"echo \"$1\" >> '{self.targets}/opened'\n")
         with open(os.path.join(xdg, "data", "applications", "quorvanta-test.desktop"), "w") as f:
             f.write(f"[Desktop Entry]\nType=Application\nName=Test\nExec={handler} %u\n"
                     "MimeType=x-scheme-handler/quorvanta-test;\n")
@@ -329,10 +309,10 @@ class LauncherMotionTest(ProgramCase):
             f.write("[Default Applications]\nx-scheme-handler/quorvanta-test=quorvanta-test.desktop\n")
         env = dict(self.x.env, XDG_DATA_HOME=os.path.join(xdg, "data"), XDG_DATA_DIRS=os.path.join(xdg, "none"),
                    XDG_CONFIG_HOME=os.path.join(xdg, "config"), XDG_CONFIG_DIRS=os.path.join(xdg, "none"))
-        self.write_skin("web.qs", [(10, 10, 40, 40, "quorvanta-test://example.org/a?b=1", "0", "file"),
-                                   (60, 10, 40, 40, "quorvanta-test:page", "0", "URL"),
-                                   (110, 10, 40, 40, "quorvanta-test://example.org/c", "0", ""),
-                                   (160, 10, 30, 20, "quorvanta-nothing:anywhere", "1", "fil")])
+        self.write_skin("web.qs", [Hotspot(10, 10, 40, 40, "quorvanta-test://example.org/a?b=1"),
+                                   Hotspot(60, 10, 40, 40, "quorvanta-test:page", kind="URL"),
+                                   Hotspot(110, 10, 40, 40, "quorvanta-test://example.org/c", kind=""),
+                                   Hotspot(160, 10, 30, 20, "quorvanta-nothing:anywhere", quit=1, kind="fil")])
         self.start(0, 300, 200, pointer=AWAY, skin="web.qs", env=env)
         opened = os.path.join(self.targets, "opened")
 

@@ -5,9 +5,7 @@ import os
 import re
 import unittest
 
-from Xlib import Xatom, Xutil
-
-from program_case import ProgramCase, instance_section
+from program_case import ProgramCase, instance_section, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 
@@ -15,8 +13,7 @@ class LauncherPanelTest(ProgramCase):
     def setUp(self):
         super().setUp()
         write_bitmap(os.path.join(self.skins, "other.bmp"), 120, 50, (200, 120, 40))
-        with open(os.path.join(self.skins, "other.qs"), "w") as f:
-            f.write("[Init Skin]\nlauncher_build=18\nbmp_path=other.bmp\nbmp_width=120\nbmp_height=50\n")
+        write_skin(os.path.join(self.skins, "other.qs"), "other.bmp", 120, 50)
 
     def start(self, dock, x=634):
         self.write_settings(instance_section(1, dock=dock, x=x))
@@ -85,10 +82,9 @@ class LauncherPanelTest(ProgramCase):
         window = self.start(dock=0, x=100)  # clear of the dialog in the middle of the screen
         dialog = self.open_preferences()
         self.assertEqual(self.x.transient_for(dialog), window)
-        above = lambda upper, lower: self.x.stacking().index(upper) > self.x.stacking().index(lower)
-        wait_for(lambda: above(dialog, window), "the dialog above the launcher")
+        wait_for(lambda: self.x.is_above(dialog, window), "the dialog above the launcher")
         self.x.window_under(100 + 30, 200 + 215)  # the launcher comes on top again: its dialog with it
-        stays(lambda: above(dialog, window), "the dialog above the launcher", seconds=0.5)
+        stays(lambda: self.x.is_above(dialog, window), "the dialog above the launcher", seconds=0.5)
 
         # A refused save: its message is the dialog's, above it, and the keys go back to the dialog.
         self.click_in(dialog, 88 + 12, 56 + 9)  # the lip box
@@ -97,7 +93,7 @@ class LauncherPanelTest(ProgramCase):
         box = self.wait_message()
         self.assertEqual(self.x.transient_for(box), dialog)
         self.assertIn("_NET_WM_STATE_MODAL", self.x.net_wm_state(box))
-        self.assertLess(self.x.stacking().index(dialog), self.x.stacking().index(box))
+        self.assertTrue(self.x.is_above(box, dialog))
         self.x.confirm_message()
         wait_for(lambda: self.x.active_window() == dialog, "the keyboard back on the dialog")
 
@@ -109,7 +105,8 @@ class LauncherPanelTest(ProgramCase):
         self.open_menu()
         self.x.key("Escape")
         wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
-        self.x.run("xdotool", "windowactivate", "--sync", str(browse), "key", "--clearmodifiers", "Escape")
+        self.x.activate(browse)
+        self.x.key("Escape")
         wait_for(lambda: browse not in self.x.visible_windows(r"^Open skin\.\.$"), "the browse dialog to close")
         wait_for(lambda: self.x.active_window() == dialog, "the keyboard back on the dialog")
 
@@ -119,35 +116,21 @@ class LauncherPanelTest(ProgramCase):
         self.x.key("Up", "Up", "Up", "Return")  # past Quit and Help.. to About..
         about = self.wait_message()
         self.assertEqual(self.x.transient_for(about), window)
-        self.assertLess(self.x.stacking().index(window), self.x.stacking().index(about))
+        self.assertTrue(self.x.is_above(about, window))
         self.x.confirm_message()
         # The launcher window takes no keyboard; its menu opens again at once.
         self.open_menu()
         self.x.key("Escape")
         wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
 
-    def cover(self, x, y, width, height):
-        """Another always-on-top window, placed over the given area."""
-        screen = self.x.x.screen()
-        window = screen.root.create_window(x, y, width, height, 0, screen.root_depth,
-                                           background_pixel=screen.black_pixel)
-        window.set_wm_name("Cover")
-        window.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, min_width=width, min_height=height)
-        window.change_property(self.x.x.intern_atom("_NET_WM_STATE"), Xatom.ATOM, 32,
-                               [self.x.x.intern_atom("_NET_WM_STATE_ABOVE")])
-        window.map()
-        self.x.x.flush()
-        self.addCleanup(lambda: (window.destroy(), self.x.x.flush()))
-        return self.x.wait_window("^Cover$")[0]
-
     def test_a_covered_topmost_window_comes_back_on_top_as_the_pointer_moves_over_it(self):
         window = self.start(dock=0, x=100)  # 64 x 232 at (100, 200)
-        cover = self.cover(120, 150, 200, 200)
-        self.x.run("xdotool", "windowactivate", "--sync", str(cover))
-        above = lambda upper, lower: self.x.stacking().index(upper) > self.x.stacking().index(lower)
-        wait_for(lambda: above(cover, window), "the other window over the launcher")
+        cover = self.x.normal_window("Cover", 120, 150, 200, 200, above=True)  # topmost as well
+        self.addCleanup(lambda: (self.x.x.create_resource_object("window", cover).destroy(), self.x.x.flush()))
+        self.x.activate(cover)
+        wait_for(lambda: self.x.is_above(cover, window), "the other window over the launcher")
         self.x.window_under(100 + 32, 200 + 215)  # the part of the launcher left uncovered
-        wait_for(lambda: above(window, cover), "the launcher back on top")
+        wait_for(lambda: self.x.is_above(window, cover), "the launcher back on top")
 
 
 if __name__ == "__main__":

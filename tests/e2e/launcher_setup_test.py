@@ -3,12 +3,11 @@ the skin in the text editor and in the skin editor, reloading the skin, and the 
 desktop's handlers of plain text and of web pages are stand-ins that note what they were given."""
 import os
 import re
-import stat
 import subprocess
 import unittest
 
-from program_case import ProgramCase, instance_section
-from x11_session import wait_for, write_bitmap
+from program_case import ProgramCase, instance_section, write_skin
+from x11_session import wait_for, write_bitmap, write_script
 
 FACE = (40, 160, 90)
 SETUP = ("Down", "Down", "Right")  # the Setup.. submenu, its first entry active
@@ -57,15 +56,12 @@ class LauncherSetupTest(ProgramCase):
         self.write_skin("face.bmp", 140, 80)
 
     def write_skin(self, bitmap, width, height):
-        with open(os.path.join(self.skins, "face.qs"), "w") as f:
-            f.write(f"[Init Skin]\nlauncher_build=18\nbmp_path={bitmap}\nbmp_width={width}\nbmp_height={height}\n")
+        write_skin(os.path.join(self.skins, "face.qs"), bitmap, width, height)
 
     def handler(self, name, mime_type):
         """A stand-in application, the default for mime_type; returns the file it notes its argument in."""
         script = os.path.join(self.base, name + ".sh")
-        with open(script, "w") as f:
-            f.write('#!/bin/sh\necho "$1" > "$0.out"\n')
-        os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR)
+        write_script(script, 'echo "$1" > "$0.out"\n')
         with open(os.path.join(self.data, "applications", name + ".desktop"), "w") as f:
             f.write(f"[Desktop Entry]\nType=Application\nName={name}\nExec={script} %f\nMimeType={mime_type};\n")
         with open(os.path.join(self.config, "mimeapps.list"), "a") as f:

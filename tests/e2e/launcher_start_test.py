@@ -5,7 +5,7 @@ import signal
 import unittest
 
 from program_case import ProgramCase, instance_section, settings_text
-from x11_session import stays, wait_for, write_bitmap, write_bitmap_565
+from x11_session import stays, wait_for, write_bitmap, write_bitmap_565, write_script
 
 SKIN_CAPTION = r"^Quorvanta 2\.0 \(sample\.qs\)$"
 DEFAULT_SETTINGS = settings_text(instance_section(1))
@@ -15,16 +15,13 @@ class LauncherStartTest(ProgramCase):
     def start(self):
         return self.run_program("quorvanta")
 
-    def read_ini(self):
-        return self.stored()
-
     def test_first_start_writes_the_defaults_and_shows_the_shaped_skin(self):
         # The pointer rests where the window will stand, so the docked window stays out.
         self.x.window_under(634 + 32, 200 + 116)
         self.start()
         self.x.confirm_message()
         window = self.x.wait_window(SKIN_CAPTION)[0]
-        self.assertEqual(self.read_ini(), DEFAULT_SETTINGS)
+        self.assertEqual(self.stored(), DEFAULT_SETTINGS)
 
         geometry = wait_for(lambda: (lambda g: g if (g["x"], g["y"]) == (634, 200) else None)(self.x.geometry(window)),
                             "the window at (634, 200)")
@@ -71,7 +68,7 @@ class LauncherStartTest(ProgramCase):
             sorted(self.x.geometry(w)["x"] for w in windows)), "the three windows in their places")
         self.assertEqual(positions, [100, 300, 500])
         self.assertEqual(len({self.x.pid(w) for w in windows}), 3)
-        self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+        self.assertIn("launcher_current_instance=1\r\n", self.stored())
 
     def test_a_second_start_calls_out_the_running_launcher_and_ends_quietly(self):
         self.write_settings(instance_section(1))
@@ -97,7 +94,7 @@ class LauncherStartTest(ProgramCase):
         self.assertEqual(self.start().wait(10), 0)
         stays(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "three launchers, no more")
         self.assertEqual({self.x.pid(w) for w in self.x.visible_windows(SKIN_CAPTION)}, pids)
-        self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+        self.assertIn("launcher_current_instance=1\r\n", self.stored())
 
         # The first one killed: a start brings it back, and only it.
         first = next(w for w in windows if self.x.geometry(w)["x"] == 100)
@@ -106,7 +103,7 @@ class LauncherStartTest(ProgramCase):
         self.start()
         wait_for(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "the first launcher back")
         stays(lambda: len(self.x.visible_windows(SKIN_CAPTION)) == 3, "three launchers, no more")
-        wait_for(lambda: "launcher_current_instance=1\r\n" in self.read_ini(), "the counter back at 1")
+        wait_for(lambda: "launcher_current_instance=1\r\n" in self.stored(), "the counter back at 1")
 
     def test_a_skin_whose_picture_is_missing_is_named_and_the_program_ends(self):
         self.write_settings(instance_section(1, skin="broken.qs"))
@@ -116,7 +113,7 @@ class LauncherStartTest(ProgramCase):
         self.x.confirm_message()
         self.assertEqual(process.wait(10), 0)
         self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
-        self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+        self.assertIn("launcher_current_instance=1\r\n", self.stored())
 
     def write_skin(self, name, bitmap, width, height, hotspot_path=b""):
         """A skin description (names are bytes) for a bitmap, with one hotspot in its middle."""
@@ -154,15 +151,13 @@ class LauncherStartTest(ProgramCase):
                 self.x.confirm_message()
                 self.assertEqual(process.wait(10), 0)
                 self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
-                self.assertIn("launcher_current_instance=1\r\n", self.read_ini())
+                self.assertIn("launcher_current_instance=1\r\n", self.stored())
 
     def test_file_names_that_are_no_text_reach_their_files(self):
         # "café" in Latin-1: no valid UTF-8, yet a file name like any other.
         write_bitmap(os.path.join(self.skins.encode(), b"caf\xe9.bmp"), 40, 30, (30, 60, 90))
         target = os.path.join(self.base.encode(), b"tr\xe9.sh")
-        with open(target, "wb") as f:
-            f.write(b"#!/bin/sh\necho started > \"$0.out\"\n")
-        os.chmod(target, 0o755)
+        write_script(target, 'echo started > "$0.out"\n')
         self.write_skin(b"caf\xe9.qs", b"caf\xe9.bmp", 40, 30, hotspot_path=target)
         with open(self.ini, "wb") as f:
             f.write(settings_text(instance_section(1, skin="caf\xe9.qs", dock=0, x=100, y=100)).encode("latin-1"))

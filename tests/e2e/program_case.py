@@ -5,6 +5,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+from collections import namedtuple
 
 from x11_session import XSession, kill_programs_in, wait_for
 
@@ -17,6 +18,21 @@ def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, 
             "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
             f"skin_anim_speed=35\r\nskin_anim_direction={axis}\r\nskin_delay=0.5\r\nskin_edge={edge}\r\n"
             f"skin_always_visible={on_top}\r\n")
+
+
+# A hotspot of a skin: its rectangle in picture pixels, its target, and what it says and does.
+Hotspot = namedtuple("Hotspot", "left top width height path tip quit kind", defaults=("", 0, "file"))
+
+
+def write_skin(path, bitmap, width, height, hotspots=()):
+    """A skin description for a bitmap of width x height pixels, with these hotspots."""
+    lines = ["[Init Skin]", "launcher_build=18", f"bmp_path={bitmap}", f"bmp_width={width}", f"bmp_height={height}"]
+    for n, spot in enumerate(hotspots, 1):
+        lines += [f"[Hotspot {n}]", f"hotspot_left={spot.left}", f"hotspot_top={spot.top}",
+                  f"hotspot_width={spot.width}", f"hotspot_height={spot.height}", f"hotspot_path={spot.path}",
+                  f"hotspot_tip={spot.tip}", f"hotspot_quit={spot.quit}", f"hotspot_type={spot.kind}"]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def read_settings(path):
@@ -72,3 +88,12 @@ class ProgramCase(unittest.TestCase):
 
     def stored(self):
         return read_settings(self.ini)
+
+    def drag(self, start, *points):
+        """Presses the left button at start and moves the pointer through points; the button stays
+        down (and comes up when the test ends, so that a failed test leaves it up for the next)."""
+        self.x.window_under(*start)
+        self.x.run("xdotool", "mousedown", "1")
+        self.addCleanup(self.x.run, "xdotool", "mouseup", "1")
+        for x, y in points:
+            self.x.run("xdotool", "mousemove", str(x), str(y))

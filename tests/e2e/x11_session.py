@@ -93,12 +93,17 @@ class XSession:
 
     # --- windows -----------------------------------------------------------------------------
     def visible_windows(self, name_regex):
-        # A window that goes while xdotool looks at it ends the search with an X error: look again.
+        # A window that goes while xdotool looks at it ends the search with an X error: look again,
+        # for as long as a wait lasts; an error that stays is a failure.
+        deadline = time.monotonic() + TIMEOUT
         while True:
             result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], env=self.env,
                                     capture_output=True, text=True)
             if "X Error" not in result.stderr:
                 return [int(w) for w in result.stdout.split()]
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the search for windows named {name_regex!r} keeps failing: {result.stderr}")
+            time.sleep(0.05)
 
     def wait_window(self, name_regex, count=1):
         return wait_for(lambda: (lambda ws: ws if len(ws) >= count else None)(self.visible_windows(name_regex)),
@@ -114,6 +119,11 @@ class XSession:
                            ("width", "Width"), ("height", "Height")):
             values[key] = int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return values
+
+    def rect(self, window):
+        """The window's place on the screen as (x, y, width, height)."""
+        g = self.geometry(window)
+        return g["x"], g["y"], g["width"], g["height"]
 
     def design_point(self, dialog, x, y):
         """The screen point of a place in the preferences dialog's design (361 pixels square):
@@ -139,6 +149,11 @@ class XSession:
         """The managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)."""
         out = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
         return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def is_above(self, upper, lower):
+        """Whether the manager stacks managed window upper above managed window lower."""
+        stack = self.stacking()
+        return stack.index(upper) > stack.index(lower)
 
     def pid(self, window):
         return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
@@ -167,8 +182,9 @@ class XSession:
                 menus.append(int(w))
         return menus
 
-    def normal_window(self, title, x, y, width, height):
-        """Maps an ordinary window of another program there (decorated, type normal); returns its id."""
+    def normal_window(self, title, x, y, width, height, above=False):
+        """Maps an ordinary window of another program there (decorated, type normal), with above one
+        that asks to stay on top; returns its id."""
         atom = self.x.intern_atom
         window = self.x.screen().root.create_window(
             x, y, width, height, 0, self.x.screen().root_depth, X.InputOutput, X.CopyFromParent,
@@ -177,6 +193,8 @@ class XSession:
         window.set_wm_class("other", "Other")
         window.set_wm_normal_hints(flags=1 | 2, x=x, y=y, width=width, height=height)  # asked by the user
         window.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom("_NET_WM_WINDOW_TYPE_NORMAL")])
+        if above:
+            window.change_property(atom("_NET_WM_STATE"), Xatom.ATOM, 32, [atom("_NET_WM_STATE_ABOVE")])
         window.map()
         self.x.flush()
         wait_for(lambda: window.get_attributes().map_state == X.IsViewable, "the other window to show")
@@ -254,7 +272,8 @@ class XSession:
     def confirm_message(self, title="Quorvanta"):
         """Waits for the message box with this title and presses OK with the keyboard."""
         box = self.wait_window("^" + re.escape(title) + "$")[0]
-        self.run("xdotool", "windowactivate", "--sync", str(box), "key", "--clearmodifiers", "Return")
+        self.activate(box)
+        self.key("Return")
         wait_for(lambda: box not in self.visible_windows("^" + re.escape(title) + "$"), "the message box to close")
         return box
 
@@ -303,6 +322,20 @@ def stays(condition, what, seconds=1.0):
         if not condition():
             raise AssertionError("no longer true: " + what)
         time.sleep(0.05)
+
+
+def voluntary_switches(pid, task=None):
+    """Voluntary context switches (each a wake-up after a wait) of one thread, the main one by default."""
+    path = f"/proc/{pid}/task/{task}/status" if task else f"/proc/{pid}/status"
+    with open(path) as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+
+
+def write_script(path, body):
+    """An executable shell script (path may be bytes) running body."""
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + body)
+    os.chmod(path, 0o755)
 
 
 def write_bitmap(path, width, height, rgb):
