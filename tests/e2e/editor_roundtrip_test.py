@@ -6,18 +6,17 @@ import re
 import shutil
 import unittest
 
-from program_case import ProgramCase, instance_section
+from editor_case import FACE, EditorCase
+from program_case import instance_section
 from skn import write_skn
-from x11_session import stays, wait_for, write_bitmap, write_script
+from x11_session import wait_for, write_script
 
-FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
 POINTS = [(30, 25), (70, 25), (110, 55)]  # where the hotspots are clicked, in picture pixels
 
 
-class EditorRoundTripTest(ProgramCase):
+class EditorRoundTripTest(EditorCase):
     def setUp(self):
         super().setUp()
-        write_bitmap(os.path.join(self.skins, "made.bmp"), 140, 80, FACE)
         self.targets = []
         for n in range(3):
             path = os.path.join(self.base, f"target{n}.sh")
@@ -30,22 +29,6 @@ class EditorRoundTripTest(ProgramCase):
         launcher = self.x.wait_window(r"^Quorvanta 2\.0 \(" + re.escape(skin) + r"\)$")[0]
         wait_for(lambda: self.x.geometry(launcher)["x"] == 500, "the launcher at its place")
         return launcher
-
-    def start_editor(self):
-        """The editor, started and holding the keyboard."""
-        self.run_program("editor")
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
-        self.x.activate(editor)
-        return editor
-
-    def import_picture(self):
-        self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
-
-    def open_file_menu(self, editor):
-        at = self.x.geometry(editor)
-        self.x.click(at["x"] + 12, at["y"] + 8)  # the File menu's title at the window's top left
-        wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
 
     def test_an_old_skin_imported_and_saved_as_launches_from_the_launcher(self):
         # Hotspots in editor-window pixels, as the old format stores them.
@@ -113,65 +96,6 @@ class EditorRoundTripTest(ProgramCase):
         for n, (px, py) in enumerate(POINTS):
             self.x.click(500 + px + 1, 500 + py)  # where the hotspot was drawn on the picture
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
-
-    def owned_windows(self, owner):
-        """The visible windows of the editor that are transient for owner."""
-        out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.processes[0].pid))
-        return [int(w) for w in out.split() if self.x.transient_for(w) == owner]
-
-    def saved_height(self, path, height):
-        with open(path) as f:
-            return f"hotspot_height={height}\n" in f.read()
-
-    def keyboard_back(self, editor, after):
-        wait_for(lambda: self.x.run("xdotool", "getwindowfocus").strip() == str(editor),
-                 "the keyboard back with the editor after " + after)
-
-    def open_dialog_answers_the_keyboard(self, editor, after):
-        """Ctrl+O reaches the editor: its Open dialog shows, and Escape closes it."""
-        self.keyboard_back(editor, after)
-        self.x.key("ctrl+o")
-        dialog = self.x.wait_window(r"^Open\.\.$")[0]
-        self.x.key("Escape")
-        wait_for(lambda: dialog not in self.x.visible_windows(r"^Open\.\.$"), "the Open dialog to close")
-
-    def test_the_keyboard_stays_with_the_editor_after_its_dialogs(self):
-        os.remove(os.path.join(self.folder, "docs", "readme.html"))  # so that Help answers with a message
-        editor = self.start_editor()
-        self.import_picture()
-        found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
-        self.x.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected
-
-        # The about box belongs to the editor and stays above it, even when the editor is clicked,
-        # which takes no input meanwhile.
-        self.x.key("ctrl+a")
-        about = wait_for(lambda: self.owned_windows(editor), "the about box, owned by the editor")[0]
-        at = self.x.geometry(editor)
-        self.x.click(at["x"] + at["width"] - 20, at["y"] + 20)
-        self.x.key("ctrl+o")
-        stays(lambda: self.x.is_above(about, editor) and not self.x.visible_windows(r"^Open\.\.$"),
-              "the about box above the editor, which ignores keys")
-        box = self.x.geometry(about)
-        self.x.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
-        wait_for(lambda: about not in self.owned_windows(editor), "the about box to close")
-
-        # After each dialog the keys go to the editor again, with no click: the arrows resize the
-        # selected hotspot, Ctrl+S saves, Ctrl+O opens.
-        self.keyboard_back(editor, "the about box")
-        self.x.key("Down", "Down", "Down")
-        self.open_file_menu(editor)
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
-        self.x.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
-        made = os.path.join(self.skins, "kept.qs")
-        wait_for(lambda: os.path.exists(made) and self.saved_height(made, 23), "the skin saved as kept.qs")
-        self.assertFalse(os.path.exists(os.path.join(self.skins, "kept")))
-        self.keyboard_back(editor, "the Save as dialog")
-        self.x.key("Down", "Down", "ctrl+s")
-        wait_for(lambda: self.saved_height(made, 25), "the Down arrows and Ctrl+S after the Save as dialog")
-        self.x.key("ctrl+h")
-        self.x.confirm_message("Quorvanta Skin Editor")
-        self.open_dialog_answers_the_keyboard(editor, "a message box")
-        self.open_dialog_answers_the_keyboard(editor, "a file dialog closed with Escape")
 
 
 if __name__ == "__main__":

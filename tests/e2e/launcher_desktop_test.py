@@ -1,10 +1,11 @@
 """The installed launcher among other windows, under the window manager QUORVANTA_WM names: no
 task-bar or pager entry, its popup menu, tool tips and hand pointer, its place above or among
-normal windows, and docking and always-on-top switched while it runs."""
+normal windows, docking and always-on-top switched while it runs, and its dialogs stacked above
+it and giving the keyboard back."""
 import os
 import unittest
 
-from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from program_case import Hotspot, ProgramCase, instance_section, known_fault_under, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 CAPTION = r"^Quorvanta 2\.0 \(desk\.qs\)$"
@@ -13,6 +14,8 @@ OTHER = (600, 250, 400, 250)  # a normal window over the launcher's right half
 COVERED = (LEFT + 150, TOP + 80)  # a point of the launcher under that window
 OPEN = (LEFT + 50, TOP + 80)      # a point of the launcher beside it
 HOTSPOT = (LEFT + 30, TOP + 30)   # the middle of the hotspot, which has a tip
+# Managers that stack a dock in a layer above every always-on-top window: no such window covers it.
+DOCKS_OVER_TOPMOST = {"icewm"}
 
 
 class LauncherDesktopTest(ProgramCase):
@@ -30,8 +33,8 @@ class LauncherDesktopTest(ProgramCase):
         wait_for(lambda: (lambda g: (g["x"], g["y"]) == (x, y))(self.x.geometry(window)), "the launcher in place")
         return window
 
-    def other_window(self):
-        window = self.x.normal_window("Other", *OTHER)
+    def other_window(self, above=False):
+        window = self.x.normal_window("Other", *OTHER, above=above)
         self.addCleanup(lambda: (self.x.x.create_resource_object("window", window).destroy(), self.x.x.flush()))
         return window
 
@@ -108,6 +111,63 @@ class LauncherDesktopTest(ProgramCase):
         wait_for(lambda: "skin_dock=1\r\n" in self.stored(), "skin_dock=1")
         self.x.window_under(100, 100)
         wait_for(lambda: self.x.geometry(window)["x"] == self.SCREEN[0] - 6, "the docked window hidden at its lip")
+
+    # The launcher raises itself with _NET_RESTACK_WINDOW, which xfwm4 does not take and fluxbox
+    # takes only to put a window below another one: there it stays covered.
+    @known_fault_under("xfwm4", "fluxbox")
+    def test_a_covered_topmost_window_comes_back_on_top_as_the_pointer_moves_over_it(self):
+        window = self.start(on_top=1)
+        cover = self.other_window(above=True)  # topmost as well
+        self.x.activate(cover)
+        if self.x.wm_name in DOCKS_OVER_TOPMOST:
+            stays(lambda: self.x.is_above(window, cover), "the launcher above the activated topmost window")
+        else:
+            wait_for(lambda: self.x.is_above(cover, window), "the other window over the launcher")
+        self.x.window_under(*OPEN)  # the part of the launcher left uncovered
+        wait_for(lambda: self.x.is_above(window, cover), "the launcher back on top")
+
+    def test_dialogs_belong_to_their_window_and_give_the_keyboard_back(self):
+        x = 50  # clear of the dialogs in the middle of the screen
+        face = (x + 150, TOP + 80)
+        window = self.start(x=x)
+        self.choose(face, "Down", "Down", "Right", "Return")  # Setup.. > Preferences..
+        dialog = self.x.wait_window("^Quorvanta Preferences$")[0]
+        self.assertEqual(self.x.transient_for(dialog), window)
+        wait_for(lambda: self.x.is_above(dialog, window), "the dialog above the launcher")
+        self.x.window_under(*face)  # the launcher comes on top again: its dialog with it
+        stays(lambda: self.x.is_above(dialog, window), "the dialog above the launcher", seconds=0.5)
+
+        # A refused save: its message is the dialog's, above it, and the keys go back to the dialog.
+        self.x.click(*self.x.design_point(dialog, 88 + 12, 56 + 9))  # the lip box
+        self.x.key("ctrl+a", "BackSpace")
+        self.x.click(*self.x.design_point(dialog, 272 + 40, 8 + 12))  # Save changes
+        box = self.x.wait_window("^Quorvanta$")[0]
+        self.assertEqual(self.x.transient_for(box), dialog)
+        self.assertIn("_NET_WM_STATE_MODAL", self.x.net_wm_state(box))
+        self.assertTrue(self.x.is_above(box, dialog))
+        self.x.confirm_message()
+        wait_for(lambda: self.x.active_window() == dialog and self.x.focus_in(dialog),
+                 "the keyboard back on the dialog")
+
+        # The browse dialog blocks the preferences dialog only: the launcher's menu still opens.
+        self.x.click(*self.x.design_point(dialog, 192 + 12, 16 + 9))  # the skin's "..."
+        browse = self.x.wait_window(r"^Open skin\.\.$")[0]
+        self.assertEqual(self.x.transient_for(browse), dialog)
+        self.choose(face, "Escape")
+        self.x.activate(browse)
+        self.x.key("Escape")
+        wait_for(lambda: browse not in self.x.visible_windows(r"^Open skin\.\.$"), "the browse dialog to close")
+        wait_for(lambda: self.x.active_window() == dialog and self.x.focus_in(dialog),
+                 "the keyboard back on the dialog")
+
+        # The about box is the launcher window's.
+        self.choose(face, "Up", "Up", "Up", "Return")  # past Quit and Help.. to About..
+        about = self.x.wait_window("^Quorvanta$")[0]
+        self.assertEqual(self.x.transient_for(about), window)
+        self.assertTrue(self.x.is_above(about, window))
+        self.x.confirm_message()
+        # The launcher window takes no keyboard; its menu opens again at once.
+        self.choose(face, "Escape")
 
 
 if __name__ == "__main__":

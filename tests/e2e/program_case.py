@@ -10,6 +10,13 @@ from collections import namedtuple
 from x11_session import XSession, kill_programs_in, wait_for
 
 INSTALLED = os.environ.get("QUORVANTA_INSTALLED", "")  # set by run_e2e.sh
+WINDOW_MANAGER = os.environ.get("QUORVANTA_WM", "openbox")  # as XSession starts it
+
+
+def known_fault_under(*managers):
+    """Marks a test that fails under these window managers for a fault of the programs not yet
+    mended: it still runs there and must fail; once it passes, the manager's name goes."""
+    return unittest.expectedFailure if WINDOW_MANAGER in managers else (lambda test: test)
 
 
 def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, on_top=1):

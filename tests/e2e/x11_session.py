@@ -145,15 +145,24 @@ class XSession:
     def active_window(self):
         return int(self.run("xdotool", "getactivewindow").strip() or 0)
 
-    def stacking(self):
-        """The managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)."""
-        out = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
     def is_above(self, upper, lower):
-        """Whether the manager stacks managed window upper above managed window lower."""
-        stack = self.stacking()
-        return stack.index(upper) > stack.index(lower)
+        """Whether window upper stands above window lower, as the server stacks their frames (the
+        root's children, bottom first): fluxbox's _NET_CLIENT_LIST_STACKING does not follow raises."""
+        stack = [child.id for child in self.x.screen().root.query_tree().children]
+        return stack.index(self.frame_of(upper)) > stack.index(self.frame_of(lower))
+
+    def focus_in(self, window):
+        """Whether the X input focus is on window or on a window inside it."""
+        focus = self.x.get_input_focus().focus
+        root = self.x.screen().root.id
+        try:
+            while not isinstance(focus, int) and focus.id != root:
+                if focus.id == int(window):
+                    return True
+                focus = focus.query_tree().parent
+        except (error.BadWindow, error.BadDrawable):
+            pass  # the focus window went meanwhile: it was no window of ours
+        return False
 
     def pid(self, window):
         return int(self.run("xdotool", "getwindowpid", str(window)).strip() or 0)
@@ -201,8 +210,11 @@ class XSession:
         return window.id
 
     def activate(self, window):
-        """Activates a window through the window manager, as a click on it would."""
+        """Activates a window through the window manager, as a click on it would, and waits for the
+        keyboard to be there: a manager may name the window active before the program, asked to
+        take the focus (WM_TAKE_FOCUS), has taken it."""
         self.run("xdotool", "windowactivate", "--sync", str(window))
+        wait_for(lambda: self.focus_in(window), f"the keyboard on window {window}")
 
     def cursor_hot_spot(self):
         """The hot spot of the pointer's current picture."""
