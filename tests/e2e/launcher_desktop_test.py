@@ -96,7 +96,7 @@ class LauncherDesktopTest(ProgramCase):
         other = self.other_window()
         self.x.activate(other)
         wait_for(lambda: not self.on_top_at(COVERED, window), "the activated window over the launcher")
-        self.assertTrue(self.on_top_at(OPEN, window))
+        self.assertTrue(self.on_top_at(OPEN, window))  # guards only that it is still mapped there
 
     def test_docking_switches_off_and_on_while_it_runs(self):
         right = self.SCREEN[0] - WIN_W

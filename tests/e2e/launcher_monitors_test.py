@@ -150,6 +150,7 @@ class ScaledMonitorsTest(MonitorsCase):
     def test_a_launcher_on_the_unscaled_monitor_keeps_its_size_and_a_docked_one_its_lip(self):
         window = self.start(instance_section(1, skin="wide.qs", dock=0, x=300, y=300), env=self.SCALE)[0]
         self.wait_native(window, 300, 300, W, H)
+        wait_for(lambda: self.face_columns(350) == list(range(301, 300 + W - 1)), "the face drawn whole")
         self.assertIsNone(self.x.find_colour((255, 0, 255)))
         self.stop()
         window = self.start(instance_section(1, skin="wide.qs", x=700, y=100), env=self.SCALE)[0]

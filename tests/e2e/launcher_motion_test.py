@@ -9,7 +9,7 @@ import time
 import unittest
 
 from program_case import Hotspot, ProgramCase, instance_section, write_skin
-from x11_session import stays, voluntary_switches, wait_for, write_bitmap, write_script
+from x11_session import stays, voluntary_switches, wait_for, write_bitmap, write_script, xwininfo_geometry
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
 WIN_W, WIN_H = 200, 100
@@ -180,8 +180,15 @@ class LauncherMotionTest(ProgramCase):
 
     def test_a_hotspot_click_hides_the_window_then_runs_its_target(self):
         window = self.start(1, SCREEN_W - WIN_W, 200, pointer=(SCREEN_W - WIN_W + 30, 200 + 30))
+        # The target notes where the launcher stands as it starts (the skin only names the script:
+        # it is written now that the window's id is known).
+        marker = self.marker("marker1")
+        write_script(os.path.join(self.targets, "mark.sh"),
+                     f"xwininfo -id {window} > '{marker}.part' && mv '{marker}.part' '{marker}'\n")
         self.x.run("xdotool", "click", "1")
-        wait_for(lambda: os.path.exists(self.marker("marker1")), "the hotspot's script to run")
+        wait_for(lambda: os.path.exists(marker), "the hotspot's script to run")
+        with open(marker) as f:
+            self.assertEqual(xwininfo_geometry(f.read())["x"], SCREEN_W - LIP, "the launcher as its target started")
         self.assertEqual(self.x.geometry(window)["x"], SCREEN_W - LIP)
         self.assertIsNone(self.process.poll())
 
@@ -270,7 +277,7 @@ class LauncherMotionTest(ProgramCase):
         self.assertTrue(at["x"] >= launcher["x"] + launcher["width"] or at["x"] + at["width"] <= launcher["x"], at)
         self.assertTrue(0 <= at["x"] and at["x"] + at["width"] <= SCREEN_W and 0 <= at["y"]
                         and at["y"] + at["height"] <= SCREEN_H, at)
-        self.assertNotEqual(self.x.run("xdotool", "getactivewindow").strip(), str(note))
+        stays(lambda: not self.x.focus_in(note), "the keyboard off the note", seconds=0.5)
         wait_for(lambda: note not in self.notices(), "the note to close by itself")
         self.assertIsNone(self.process.poll())
 

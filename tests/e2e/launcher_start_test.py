@@ -86,7 +86,7 @@ class LauncherStartTest(ProgramCase):
         wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden again")
         self.assertIsNone(first.poll())
 
-    def test_a_start_while_the_chain_runs_starts_nothing_and_one_killed_blocks_nothing(self):
+    def test_a_start_after_the_chain_came_up_starts_nothing_and_one_killed_blocks_nothing(self):
         self.write_settings(*(instance_section(n, dock=0, x=x, y=100) for n, x in ((1, 100), (2, 300), (3, 500))))
         self.start()
         windows = self.x.wait_window(SKIN_CAPTION, count=3)

@@ -113,12 +113,7 @@ class XSession:
         return self.run("xdotool", "getwindowname", str(window)).strip()
 
     def geometry(self, window):
-        info = self.run("xwininfo", "-id", str(window))
-        values = {}
-        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
-                           ("width", "Width"), ("height", "Height")):
-            values[key] = int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        return values
+        return xwininfo_geometry(self.run("xwininfo", "-id", str(window)))
 
     def rect(self, window):
         """The window's place on the screen as (x, y, width, height)."""
@@ -334,6 +329,15 @@ def stays(condition, what, seconds=1.0):
         if not condition():
             raise AssertionError("no longer true: " + what)
         time.sleep(0.05)
+
+
+def xwininfo_geometry(info):
+    """The place and size in xwininfo's report of a window: its client area's, framed or not."""
+    values = {}
+    for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                       ("width", "Width"), ("height", "Height")):
+        values[key] = int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    return values
 
 
 def voluntary_switches(pid, task=None):
