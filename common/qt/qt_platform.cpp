@@ -453,9 +453,12 @@ void RaiseWithOwned(QWidget& window, xcb_connection_t* connection, bool managed)
     } else {
         // A window manager stacks the windows it manages: asked directly, some only restack the
         // window inside its frame. Requests from a pager (source 2) are obeyed; no sibling: the
-        // top of its layer.
+        // top of its layer. Managers that do not take that request (xfwm4) take the direct one.
         AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
                          {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_flush(connection);
     }
     // Managers that do not know the windows as the owner's would leave them below it now.
     for (QWidget* owned : OwnedWindows(window)) RaiseWithOwned(*owned, connection, managed);

@@ -112,9 +112,9 @@ class LauncherDesktopTest(ProgramCase):
         self.x.window_under(100, 100)
         wait_for(lambda: self.x.geometry(window)["x"] == self.SCREEN[0] - 6, "the docked window hidden at its lip")
 
-    # The launcher raises itself with _NET_RESTACK_WINDOW, which xfwm4 does not take and fluxbox
-    # takes only to put a window below another one: there it stays covered.
-    @known_fault_under("xfwm4", "fluxbox")
+    # fluxbox takes _NET_RESTACK_WINDOW only to put a window below another one, and a direct
+    # request to raise only from the window that has the keyboard: there the launcher stays covered.
+    @known_fault_under("fluxbox")
     def test_a_covered_topmost_window_comes_back_on_top_as_the_pointer_moves_over_it(self):
         window = self.start(on_top=1)
         cover = self.other_window(above=True)  # topmost as well
