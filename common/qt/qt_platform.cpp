@@ -437,31 +437,62 @@ void OwnerLayerChanged(QWidget& owner) {
 
 namespace {
 
-// Whether a window manager runs: it names its check window on the root.
-bool WindowManagerRuns(xcb_connection_t* connection) {
-    const xcb_atom_t wmCheck = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    xcb_get_property_reply_t* manager = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, RootWindow(connection), wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool managed = manager && xcb_get_property_value_length(manager) > 0;
-    free(manager);
-    return managed;
+// How the window manager, if one runs, takes a request to raise a window.
+enum class Raising { direct, restack, restackUnsupported };
+
+// A manager names its check window on the root; the requests it takes are listed there too.
+// What it takes is asked once per manager: only the check is asked on each raise.
+Raising HowToRaise(xcb_connection_t* connection) {
+    xcb_get_property_reply_t* check = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, RootWindow(connection), Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    xcb_window_t manager = XCB_NONE;
+    if (check && xcb_get_property_value_length(check) >= int(sizeof(xcb_window_t))) {
+        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
+    }
+    free(check);
+    if (manager == XCB_NONE) return Raising::direct;
+
+    static xcb_window_t asked = XCB_NONE;
+    static bool restacks = false;
+    if (manager != asked) {
+        asked = manager;
+        restacks = false;
+        const xcb_atom_t restack = Atom(connection, "_NET_RESTACK_WINDOW");
+        xcb_get_property_reply_t* supported = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, RootWindow(connection), Atom(connection, "_NET_SUPPORTED"),
+                             XCB_ATOM_ATOM, 0, 4096),
+            nullptr);
+        if (supported) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+            const int count = xcb_get_property_value_length(supported) / int(sizeof(xcb_atom_t));
+            restacks = std::find(atoms, atoms + count, restack) != atoms + count;
+        }
+        free(supported);
+    }
+    return restacks ? Raising::restack : Raising::restackUnsupported;
 }
 
-void RaiseWithOwned(QWidget& window, xcb_connection_t* connection, bool managed) {
-    if (!managed) {
+void RaiseWithOwned(QWidget& window, xcb_connection_t* connection, Raising raising) {
+    if (raising == Raising::direct) {
         window.raise();
-    } else {
+    } else if (raising == Raising::restack) {
         // A window manager stacks the windows it manages: asked directly, some only restack the
-        // window inside its frame. Requests from a pager (source 2) are obeyed; no sibling: the
-        // top of its layer. Managers that do not take that request (xfwm4) take the direct one.
+        // window inside its frame, others move it back within its monitor. Requests from a pager
+        // (source 2) are obeyed; no sibling: the top of its layer.
         AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
                          {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
+    } else {
+        // A manager that does not take that request (xfwm4) takes the direct one.
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(connection, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
         xcb_flush(connection);
     }
     // Managers that do not know the windows as the owner's would leave them below it now.
-    for (QWidget* owned : OwnedWindows(window)) RaiseWithOwned(*owned, connection, managed);
+    for (QWidget* owned : OwnedWindows(window)) RaiseWithOwned(*owned, connection, raising);
 }
 
 }  // namespace
@@ -473,7 +504,7 @@ void RaiseWindow(QWidget& window) {
         for (QWidget* owned : OwnedWindows(window)) RaiseWindow(*owned);
         return;
     }
-    RaiseWithOwned(window, connection, WindowManagerRuns(connection));
+    RaiseWithOwned(window, connection, HowToRaise(connection));
 }
 
 void StandAsDock(QWidget& window) {
