@@ -1,5 +1,10 @@
 #include "layout.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "storage_constants.h"
@@ -54,6 +59,40 @@ ProgramLayout InstalledLayout(const std::string& programFolder, const UserFolder
 }
 
 }  // namespace
+
+namespace {
+
+// An environment variable that names an absolute path, or "".
+std::string AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string HomeFolder() {
+    std::string home = AbsoluteFromEnvironment("HOME");
+    if (home.empty()) {
+        if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) home = account->pw_dir;
+    }
+    return home.empty() ? std::string("/") : home;
+}
+
+}  // namespace
+
+UserFolders UserFoldersFromEnvironment() {
+    std::string config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+    std::string data = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    if (config.empty()) config = Join(HomeFolder(), ".config");
+    if (data.empty()) data = Join(HomeFolder(), ".local/share");
+    return {config, data};
+}
+
+std::string UserRuntimeFolder() {
+    const std::string folder = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (folder.empty() || ::stat(folder.c_str(), &info) != 0) return {};
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) return {};
+    return folder;
+}
 
 ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user) {
     std::error_code ec;

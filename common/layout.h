@@ -31,4 +31,14 @@ struct ProgramLayout {
 // A program folder holding skins/ is portable; any other is an installed one.
 ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user);
 
+// The user's folders from the environment. A relative or empty $XDG_CONFIG_HOME or
+// $XDG_DATA_HOME is ignored, as the desktop's rules say; the home folder is $HOME when absolute,
+// else the account's.
+UserFolders UserFoldersFromEnvironment();
+
+// The user's runtime folder, $XDG_RUNTIME_DIR, when it is an absolute path to a folder that only
+// the user owns and can enter (a relative one, another user's or a group's is not the user's own);
+// "" when there is none.
+std::string UserRuntimeFolder();
+
 }  // namespace quorvanta

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "fake_platform.h"
 #include "layout.h"
@@ -34,6 +39,76 @@ TEST(Layout, AProgramFolderWithSkinsIsPortableAndAnyOtherIsInstalled) {
     EXPECT_EQ(installed.launcherProgram, folder + "/usr/bin/quorvanta");
     EXPECT_EQ(installed.editorProgram, folder + "/usr/bin/quorvanta-editor");
     EXPECT_EQ(installed.autostartFile, "/home/u/.config/autostart/quorvanta.desktop");
+}
+
+// Sets (or with nullopt unsets) an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (m_old) {
+            ::setenv(m_name, m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(Layout, UserFoldersIgnoreRelativeAndEmptyXdgVariables) {
+    const ScopedVariable home("HOME", "/home/u");
+    struct Case {
+        std::optional<std::string> config, data;
+        std::string wantConfig, wantData;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, "/home/u/.config", "/home/u/.local/share"},
+        {"/x/conf", "/x/data", "/x/conf", "/x/data"},
+        {"relative/conf", "./data", "/home/u/.config", "/home/u/.local/share"},
+        {"", "", "/home/u/.config", "/home/u/.local/share"},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable config("XDG_CONFIG_HOME", c.config);
+        const ScopedVariable data("XDG_DATA_HOME", c.data);
+        const UserFolders folders = UserFoldersFromEnvironment();
+        EXPECT_EQ(folders.config, c.wantConfig) << c.config.value_or("(unset)");
+        EXPECT_EQ(folders.data, c.wantData) << c.data.value_or("(unset)");
+    }
+}
+
+TEST(Layout, TheRuntimeFolderIsOnlyAnAbsoluteFolderOfTheUsersOwn) {
+    testing::FakePlatform platform;
+    const std::filesystem::path own = platform.folder / "run", open = platform.folder / "open";
+    std::filesystem::create_directories(own);
+    std::filesystem::create_directories(open);
+    ::chmod(own.c_str(), 0700);
+    ::chmod(open.c_str(), 0755);
+    const std::string relative = std::filesystem::relative(own).string();
+    struct Case {
+        std::optional<std::string> value;
+        std::string want;
+    };
+    const Case cases[] = {
+        {own.string(), own.string()},
+        {std::nullopt, ""},
+        {relative, ""},                          // the same folder, named relatively
+        {open.string(), ""},                     // others may enter it
+        {(platform.folder / "none").string(), ""},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", c.value);
+        EXPECT_EQ(UserRuntimeFolder(), c.want) << c.value.value_or("(unset)");
+    }
 }
 
 }  // namespace

@@ -703,8 +703,7 @@ std::string QtPlatform::programFolder() const {
 }
 
 UserFolders QtPlatform::userFolders() const {
-    return {QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString(),
-            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).toStdString()};
+    return UserFoldersFromEnvironment();
 }
 
 ProgramLayout QtPlatform::layout() const {
