@@ -18,6 +18,7 @@
 #include "launcher_window.h"
 #include "profile_store.h"
 #include "qt_platform.h"
+#include "shown_text.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -51,7 +52,11 @@ public:
     PreferenceTexts texts;
 };
 
+// Markup in a skin's text is shown as it is: an image it names is never loaded.
+constexpr const char* kMarkupTip = "<b>Third</b> & <img src=face.bmp>";
+
 // A 40 x 30 skin whose left 5 columns are magenta, with three hotspots.
+
 void WriteSkin(const QString& folder, const char* alwaysVisible) {
     QDir(folder).mkpath("skins");
     QImage face(40, 30, QImage::Format_RGB32);
@@ -62,7 +67,7 @@ void WriteSkin(const QString& folder, const char* alwaysVisible) {
     QVERIFY(face.save(folder + "/skins/face.bmp", "BMP"));
     QVERIFY(face.save(folder + "/skins/sample.bmp", "BMP"));
     std::string qs = "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=40\nbmp_height=30\n";
-    const char* tips[] = {"Hello", "", "Third"};
+    const char* tips[] = {"Hello", "", kMarkupTip};
     for (int n = 1; n <= 3; ++n) {
         qs += "[Hotspot " + std::to_string(n) + "]\nhotspot_left=" + std::to_string(5 * n) +
               "\nhotspot_top=5\nhotspot_width=10\nhotspot_height=8\nhotspot_path=x\nhotspot_tip=" + tips[n - 1] +
@@ -112,8 +117,9 @@ private slots:
         QCOMPARE(view.face()->cursor().shape(), Qt::ArrowCursor);
 
         QCOMPARE(view.hotspot(1)->geometry(), QRect(5, 5, 10, 8));
-        QCOMPARE(view.hotspot(1)->toolTip(), QString("Hello"));
+        QCOMPARE(ShownText(view.hotspot(1)->toolTip()), QString("Hello"));
         QCOMPARE(view.hotspot(2)->toolTip(), QString());
+        QCOMPARE(ShownText(view.hotspot(3)->toolTip()), QString(kMarkupTip));
         QCOMPARE(view.hotspot(3)->geometry(), QRect(15, 5, 10, 8));
         QVERIFY(!view.hotspot(1)->isHidden());
         QVERIFY(!view.hotspot(3)->isHidden());

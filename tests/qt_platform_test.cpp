@@ -34,6 +34,7 @@
 #include "dialog_watch.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
+#include "shown_text.h"
 #include "start_at_login.h"
 
 namespace quorvanta {
@@ -417,6 +418,20 @@ private slots:
         }
         QCOMPARE(seen.parent.data(), nullptr);
         QCOMPARE(seen.modality, Qt::ApplicationModal);
+    }
+
+    void aMessageShowsMarkupAsItIs() {
+        QtPlatform platform("Quorvanta");
+        const QString text = "Quorvanta can't show the skin <img src=face.bmp>: <b>its</b> picture & more.";
+        QString shown;
+        {
+            ModalWatch watch([&shown](QWidget* box) {
+                if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) shown = ShownText(*label);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            platform.messageBox(text.toStdString());
+        }
+        QCOMPARE(shown, text);
     }
 
     void aProgramsFilterListsWhatTheUserMayRun() {

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QTextDocument>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -629,6 +630,11 @@ QRect PixelRect(double left, double top, double width, double height) {
     return QRect(qRound(l), qRound(t), qRound(clamp(left + width) - l), qRound(clamp(top + height) - t));
 }
 
+QString PlainToolTip(const QString& text) {
+    // Blanks kept as they are: a plain tip is never wrapped either.
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
 QString FromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
@@ -785,6 +791,7 @@ void QtPlatform::messageBox(const std::string& text) {
     const QPointer<QWidget> owner = dialogOwner();
     const QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, FromLocal(m_title), FromLocal(text), QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);  // messages quote paths and names from files, never markup
     ExecOwned(*box, owner);
     delete box;
     GiveKeyboardBack(owner);

@@ -189,6 +189,10 @@ QRect TwipsToPixels(float left, float top, float width, float height);
 // would not fit in an int.
 QRect PixelRect(double left, double top, double width, double height);
 
+// A tool tip that shows text exactly as it is. Qt takes a tip that looks like markup for rich
+// text, and would load the images it names from any path, a pipe or /dev/zero included.
+QString PlainToolTip(const QString& text);
+
 // Texts of the logic are in the system's local 8-bit encoding.
 QString FromLocal(const std::string& text);
 std::string ToLocal(const QString& text);

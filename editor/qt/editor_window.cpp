@@ -237,6 +237,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     m_total = new QLabel("0", m_canvas);
     // Pointer movement over the labels is theirs, not the background's: the hint stays to be clicked.
     for (QLabel* label : {m_hint, m_totalCaption, m_total}) {
+        label->setTextFormat(Qt::PlainText);
         label->setMouseTracking(true);
         label->setAttribute(Qt::WA_NoMousePropagation);
     }
@@ -246,6 +247,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     m_path = new QLineEdit(m_panel);
     m_browse = new QPushButton("...", m_panel);
     m_tipCaption = new QLabel("Tool tip:", m_panel);
+    for (QLabel* label : {m_pathCaption, m_tipCaption}) label->setTextFormat(Qt::PlainText);
     m_tip = new QLineEdit(m_panel);
     m_quit = new QCheckBox("Quit Quorvanta on launch", m_panel);
     m_browse->raise();

@@ -371,7 +371,7 @@ void LauncherWidget::closeWindow() { close(); }
 void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
     QWidget* spot = hotspot(index);
     spot->setGeometry(PixelRect(area.left, area.top, area.width, area.height));
-    spot->setToolTip(FromLocal(area.tip));
+    spot->setToolTip(PlainToolTip(FromLocal(area.tip)));
     spot->show();
 }
 

@@ -153,6 +153,7 @@ void PreferencesDialog::buildControls() {
     label("speed (pixels per step)", 1800, 2910, 1575, 195);
     m_direction = new QLabel(this);
     m_direction->setObjectName("txtDirection");
+    m_direction->setTextFormat(Qt::PlainText);
     place(m_direction, 1320, 3240, 375, 285);
     m_direction->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_direction->setAlignment(Qt::AlignCenter);
