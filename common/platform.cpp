@@ -77,8 +77,8 @@ ProfileLock::~ProfileLock() {
     for (const std::string& path : failures) m_platform.reportWriteFailure(path);
 }
 
-ProfileText PlatformServices::readProfileFile(const std::string& path) const {
-    return ProfileText(ReadProfileBytes(path).value_or(std::string()));
+ProfileText PlatformServices::readProfileFile(const std::string& path, std::size_t limit) const {
+    return ProfileText(ReadProfileBytes(path, limit).value_or(std::string()));
 }
 
 bool PlatformServices::editProfileFile(const std::string& path, bool startEmpty,

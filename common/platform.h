@@ -177,8 +177,9 @@ public:
                                                 const std::string& path) const;
     virtual bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                            const std::string& value, const std::string& path);
-    // The whole file at once, for reading many keys of one consistent version (empty when missing).
-    virtual ProfileText readProfileFile(const std::string& path) const;
+    // The whole file at once, for reading many keys of one consistent version (empty when missing);
+    // only its first limit bytes.
+    virtual ProfileText readProfileFile(const std::string& path, std::size_t limit = std::string::npos) const;
     // Several writes replacing the file in one step; with startEmpty the old content is dropped.
     virtual bool editProfileFile(const std::string& path, bool startEmpty,
                                  const std::function<void(ProfileText&)>& edit);

@@ -188,10 +188,10 @@ void ProfileText::write(std::string_view section, std::string_view key, std::str
     m_bytes += eol;
 }
 
-std::optional<std::string> ReadProfileBytes(const std::string& path) {
+std::optional<std::string> ReadProfileBytes(const std::string& path, std::size_t limit) {
     // A file rewritten in place changes under the writer's exclusive lock; this waits for it.
     FolderLock lock(LockFolderOf(path), LockKind::shared);
-    return ReadFileBytes(path);
+    return ReadFileBytes(path, limit);
 }
 
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key) {

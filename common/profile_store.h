@@ -46,9 +46,10 @@ private:
     mutable bool m_indexed = false;
 };
 
-// The bytes of the profile file at path, read under its folder's shared lock (see FolderLock), so
-// that a write in place is seen either not at all or whole; nullopt when missing or unreadable.
-std::optional<std::string> ReadProfileBytes(const std::string& path);
+// The bytes of the profile file at path, or its first limit bytes, read under its folder's shared
+// lock (see FolderLock), so that a write in place is seen either not at all or whole; nullopt when
+// missing or unreadable.
+std::optional<std::string> ReadProfileBytes(const std::string& path, std::size_t limit = std::string::npos);
 
 // The value of section/key in the file at path; "" when the file, the section or the key is missing.
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key);

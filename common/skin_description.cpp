@@ -42,7 +42,11 @@ LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std
         return result;
     }
     // One snapshot: the editor may replace the file while it is read.
-    const ProfileText file = platform.readProfileFile(path);
+    const ProfileText file = platform.readProfileFile(path, kSkinDescriptionLimit + 1);
+    if (file.bytes().size() > kSkinDescriptionLimit) {
+        result.error = SkinReadError::tooLarge;
+        return result;
+    }
     auto read = [&](const std::string& section, const char* key) {
         return file.read(section, key).value_or(std::string());
     };
@@ -97,7 +101,11 @@ LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std
 EditorSkinRead ReadSkinForEditor(const PlatformServices& platform, const std::string& path) {
     EditorSkinRead result;
     // One snapshot: the editor may replace the file while it is read.
-    const ProfileText file = platform.readProfileFile(path);
+    const ProfileText file = platform.readProfileFile(path, kSkinDescriptionLimit + 1);
+    if (file.bytes().size() > kSkinDescriptionLimit) {
+        result.tooLarge = true;
+        return result;
+    }
     auto read = [&](const std::string& section, const char* key) {
         return file.read(section, key).value_or(std::string());
     };

@@ -31,7 +31,7 @@ struct SkinDescription {
 };
 
 // What stops the launcher from using a skin description.
-enum class SkinReadError { none, missingFile, badBuild, badWidth, badHeight };
+enum class SkinReadError { none, missingFile, tooLarge, badBuild, badWidth, badHeight };
 
 struct LauncherSkinRead {
     SkinReadError error = SkinReadError::none;
@@ -60,6 +60,7 @@ struct EditorHotspotRead {
 };
 
 struct EditorSkinRead {
+    bool tooLarge = false;  // larger than kSkinDescriptionLimit: nothing was read
     std::string bmp_path;
     // Sections Hotspot 1, 2, … in order; the last one is not shown when reading stopped inside it.
     std::vector<EditorHotspotRead> hotspots;

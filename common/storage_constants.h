@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // Fixed names, defaults, limits and messages of the settings file and the skin description,
 // spelled as the files and the user see them.
 
@@ -16,6 +18,10 @@ inline constexpr const char* kSkinsFolder = "skins";
 inline constexpr const char* kSampleSkin = "sample.qs";
 inline constexpr const char* kSampleBitmap = "sample.bmp";
 inline constexpr const char* kManualFile = "readme.html";
+
+// A legal skin description (64 hotspots of the longest values) is about 120 KB; one far larger
+// is refused unread, since reading and indexing it whole could take gigabytes.
+inline constexpr std::size_t kSkinDescriptionLimit = std::size_t{1} << 20;
 
 // Settings file: the shared section and the instance sections.
 inline constexpr const char* kOptionsSection = "Quorvanta Options";

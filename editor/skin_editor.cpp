@@ -467,6 +467,10 @@ void SkinEditor::openSkinFile(const std::string& path) {
 
 void SkinEditor::openSkin(const std::string& path) {
     EditorSkinRead read = ReadSkinForEditor(m_platform, path);
+    if (read.tooLarge) {
+        m_platform.messageBox(kMsgSkinTooLargeStart + path + kMsgSkinTooLargeEnd);
+        return;
+    }
     const std::string bitmap = ResolveBitmapPath(path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
     if (!picture) {

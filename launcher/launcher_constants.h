@@ -47,6 +47,7 @@ inline constexpr const char* kMsgReloadFailed = "Quorvanta kept the skin it show
 // Why a skin cannot be shown; each follows "Quorvanta can't show the skin <file>: ".
 inline constexpr const char* kSkinProblemIntro = "Quorvanta can't show the skin ";
 inline constexpr const char* kSkinMissing = "the file does not exist.";
+inline constexpr const char* kSkinTooLarge = "the file is far larger than any skin description (1 MB at most).";
 inline constexpr const char* kSkinBadBuild = "its launcher_build is missing or is not a number.";
 inline constexpr const char* kSkinBadWidth = "its bmp_width is missing or is not a whole number from -32768 to 32767.";
 inline constexpr const char* kSkinBadHeight = "its bmp_height is missing or is not a whole number from -32768 to 32767.";

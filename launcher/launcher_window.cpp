@@ -16,6 +16,7 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
     switch (read.error) {
         case SkinReadError::none: break;
         case SkinReadError::missingFile: load.problem = kSkinMissing; return load;
+        case SkinReadError::tooLarge: load.problem = kSkinTooLarge; return load;
         case SkinReadError::badBuild: load.problem = kSkinBadBuild; return load;
         case SkinReadError::badWidth: load.problem = kSkinBadWidth; return load;
         case SkinReadError::badHeight: load.problem = kSkinBadHeight; return load;

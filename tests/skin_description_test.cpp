@@ -107,6 +107,21 @@ TEST_F(SkinReadTest, LauncherRefusesADescriptionItCannotSize) {
     EXPECT_EQ(launcherRead(init("17", "100", "99999")).error, SkinReadError::badHeight);
 }
 
+TEST_F(SkinReadTest, BothRefuseADescriptionFarLargerThanALegalOne) {
+    // A valid description padded with comments: only its size is wrong.
+    const std::string skin = init("18") + FullHotspot(1);
+    const std::string atLimit = skin + std::string(kSkinDescriptionLimit - skin.size(), ';');
+    for (const auto& [body, refused] : {std::pair{atLimit, false}, std::pair{atLimit + ";", true}}) {
+        SCOPED_TRACE(body.size());
+        const LauncherSkinRead launcher = launcherRead(body);
+        EXPECT_EQ(launcher.error, refused ? SkinReadError::tooLarge : SkinReadError::none);
+        EXPECT_EQ(launcher.skin.hotspots.size(), refused ? 0u : 1u);
+        const EditorSkinRead editor = editorRead(body);
+        EXPECT_EQ(editor.tooLarge, refused);
+        EXPECT_EQ(editor.bmp_path, refused ? "" : "face.bmp");
+    }
+}
+
 TEST_F(SkinReadTest, EditorReadsDetailsOnlyAboveBuild16AndNoFrame) {
     EditorSkinRead read = editorRead(init("17") + FullHotspot(1, 31, 32) + FullHotspot(2));
     EXPECT_EQ(read.bmp_path, "face.bmp");

@@ -7,6 +7,7 @@
 #include "fake_platform.h"
 #include "profile_store.h"
 #include "skin_editor.h"
+#include "storage_constants.h"
 #include "unwritable_folder.h"
 
 namespace quorvanta {
@@ -482,6 +483,19 @@ TEST_F(EditorTest, ASkinNamedAtStartOpensAsOpenWouldAndSaveWritesIt) {
     editor.runCommand("mnuopen");
     ASSERT_EQ(platform.dialogRequests.size(), 1u);
     EXPECT_EQ(platform.dialogRequests[0].initialPath, path);
+}
+
+TEST_F(EditorTest, ADescriptionFarLargerThanAnySkinIsRefusedUnread) {
+    platform.writeBitmap("skins/face.bmp", 64, 232);
+    const std::string skin = "[Init Skin]\nlauncher_build=17\nbmp_path=face.bmp\n";
+    platform.writeFile("skins/huge.qs", skin + std::string(kSkinDescriptionLimit, ';'));
+    const std::string path = platform.path("skins/huge.qs").string();
+    editor.openSkinFile(path);
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"The skin " + path +
+                                       " cannot be opened: the file is far larger than any skin description (1 MB "
+                                       "at most)."});
+    EXPECT_FALSE(editor.document().skinShown);
 }
 
 TEST(EditorFolders, TheSkinDialogsStartInTheUsersSkinsFolder) {
