@@ -211,8 +211,10 @@ public:
 
     // nullptr when the file is missing or not a readable picture.
     virtual std::shared_ptr<const Picture> loadPicture(const std::string& path) = 0;
-    // The bitmap's pixels that are not of the key colour, from its top-left pixel; nullptr on failure.
-    virtual std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) = 0;
+    // The pixels of the bitmap's shown part, the shown size from its top-left pixel, that are not of
+    // the key colour; nullptr when the bitmap cannot be read or the window system cannot take the
+    // shape.
+    virtual std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) = 0;
 
     // Modal, OK only, titled with the program's name.
     virtual void messageBox(const std::string& text) = 0;

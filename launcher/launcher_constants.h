@@ -56,6 +56,7 @@ inline constexpr const char* kSkinBadSizeEnd = " pixels, which cannot be shown."
 inline constexpr const char* kSkinPicture = "its picture ";
 inline constexpr const char* kSkinPictureMissing = " does not exist.";
 inline constexpr const char* kSkinPictureUnreadable = " is not a picture Quorvanta can read.";
+inline constexpr const char* kSkinShapeTooComplex = " has a shape too complex for the window system to cut out.";
 
 // A launch that failed: the note beside the window names the target and the reason, and closes
 // by itself.

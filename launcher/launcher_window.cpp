@@ -34,11 +34,13 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
     }
     load.bitmapPath = FolderOf(skinFilePath) + "/" + load.description.bmp_path;
     load.picture = platform.loadPicture(load.bitmapPath);
-    if (load.picture) load.region = platform.MakeRgn(load.bitmapPath, kKeyColour);
-    if (!load.picture || !load.region) {
+    if (!load.picture) {
         load.problem = kSkinPicture + load.bitmapPath +
                        (platform.fileExists(load.bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing);
+        return load;
     }
+    load.region = platform.MakeRgn(load.bitmapPath, kKeyColour, {width, height});
+    if (!load.region) load.problem = kSkinPicture + load.bitmapPath + kSkinShapeTooComplex;
     return load;
 }
 

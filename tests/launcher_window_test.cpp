@@ -71,6 +71,8 @@ TEST_F(LauncherLoadTest, FirstStartMakesTheSettingsAndShowsTheSkinWithItsHotspot
     ASSERT_TRUE(region);
     EXPECT_EQ(region->bitmapPath, platform.path("skins/face.bmp").string());
     EXPECT_EQ(region->key.green, 0);
+    EXPECT_EQ(region->shown.width, 200);  // the window's part of the picture, after the frame
+    EXPECT_EQ(region->shown.height, 100);
     EXPECT_EQ(view.onTop(), true);
     EXPECT_TRUE(view.timerEnabled);
 
@@ -165,6 +167,14 @@ TEST_F(LauncherLoadTest, ASkinThatCannotBeShownIsNamedAndEndsTheProgram) {
          skin + "its picture " + bitmap + " does not exist."},
         {"bitmap unreadable", [](FakePlatform& p) { p.writeFile("skins/face.bmp", "not a picture"); },
          skin + "its picture " + bitmap + " is not a picture Quorvanta can read."},
+        {"a shape the window system cannot take", [](FakePlatform& p) { p.shapeRefused = true; },
+         skin + "its picture " + bitmap + " has a shape too complex for the window system to cut out."},
+        {"far larger than a skin description",
+         [](FakePlatform& p) {
+             p.writeFile("skins/sample.qs", "[Init Skin]\nlauncher_build=18\nbmp_path=face.bmp\nbmp_width=8\n"
+                                            "bmp_height=8\n" + std::string(kSkinDescriptionLimit, ';'));
+         },
+         skin + "the file is far larger than any skin description (1 MB at most)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,6 +183,7 @@ TEST_F(LauncherLoadTest, ASkinThatCannotBeShownIsNamedAndEndsTheProgram) {
         writeSkin(HotspotSection(1, 30, 30, "a"));
         ASSERT_TRUE(MakeINI(platform));
         WriteProfileString(SettingsFilePath(platform), kOptionsSection, kKeyTotalSkins, "2");
+        platform.shapeRefused = false;
         c.breakSkin(platform);
         platform.messages.clear();
         platform.endCount = 0;

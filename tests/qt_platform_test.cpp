@@ -509,7 +509,7 @@ private slots:
         WriteBytes(picture, Bitmap16(8, 6, false));
         FolderPlatform platform(folder);
         QVERIFY(platform.loadPicture(picture));
-        QVERIFY(platform.MakeRgn(picture, kKeyColour));
+        QVERIFY(platform.MakeRgn(picture, kKeyColour, {8, 6}));
 
         // The dialog shows the name with a stand-in character; what it hands back is the file.
         const QString shown = PathForDisplay(picture);
@@ -528,7 +528,7 @@ private slots:
         QVERIFY(watch.made);
         FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
         QVERIFY(!platform.loadPicture(pipe));
-        QVERIFY(!platform.MakeRgn(pipe, kKeyColour));
+        QVERIFY(!platform.MakeRgn(pipe, kKeyColour, {8, 6}));
         QVERIFY(!watch.readerSeen());
     }
 
@@ -538,10 +538,30 @@ private slots:
             const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.bmp";
             WriteBytes(path, Bitmap16(10, 8, sixBitGreen));
             FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
-            auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour));
+            auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour, {10, 8}));
             QVERIFY(shape);
             QCOMPARE(shape->region().boundingRect(), QRect(1, 1, 8, 6));
             QCOMPARE(shape->region().rectCount(), 1);
+        }
+    }
+
+    void theShapeCoversOnlyThePartOfThePictureTheWindowShows() {
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.bmp";
+        QImage face(300, 200, QImage::Format_RGB32);
+        face.fill(QColor(30, 60, 90));
+        for (int y = 0; y < face.height(); y += 2) face.setPixel(0, y, qRgb(255, 0, 255));
+        QVERIFY(face.save(QString::fromStdString(path), "BMP"));
+        FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+        struct Case {
+            PixelSize shown;
+            QRect bounds;
+        };
+        for (const Case& c : {Case{{40, 30}, QRect(0, 0, 40, 30)}, Case{{400, 10}, QRect(0, 0, 300, 10)}}) {
+            auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour, c.shown));
+            QVERIFY(shape);
+            QCOMPARE(shape->region().boundingRect(), c.bounds);
+            QCOMPARE(shape->region().rectCount(), c.bounds.height());  // a cut-out pixel on every other row
         }
     }
 

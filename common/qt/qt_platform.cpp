@@ -350,6 +350,16 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// Qt sends a window's shape as one request of its rectangles; a request longer than the server
+// takes ends the connection, and the program with it.
+bool FitsShapeRequest(const QRegion& region) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return true;
+    constexpr std::uint64_t kHeaderBytes = 16, kRectangleBytes = 8;  // ShapeRectangles, xcb_rectangle_t
+    const std::uint64_t limit = std::uint64_t(xcb_get_maximum_request_length(connection)) * 4;
+    return kHeaderBytes + kRectangleBytes * std::uint64_t(region.rectCount()) <= limit;
+}
+
 xcb_window_t RootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
@@ -780,11 +790,16 @@ std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) 
     return std::make_shared<QtPicture>(std::move(image));
 }
 
-std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key) {
+std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) {
     std::optional<std::string> bytes = ReadPictureFile(bitmapPath);
-    const QImage image = bytes ? DecodePicture(*bytes) : QImage();
+    QImage image = bytes ? DecodePicture(*bytes) : QImage();
     if (image.isNull()) return nullptr;
-    return std::make_shared<QtRegion>(RegionWithoutColour(image, key, BitmapChannelDepths(*bytes)));
+    // What lies beyond the window is never seen, and would only swell the shape.
+    const QRect part = image.rect().intersected(QRect(0, 0, shown.width, shown.height));
+    if (part != image.rect()) image = image.copy(part);
+    QRegion region = RegionWithoutColour(image, key, BitmapChannelDepths(*bytes));
+    if (!FitsShapeRequest(region)) return nullptr;
+    return std::make_shared<QtRegion>(std::move(region));
 }
 
 void QtPlatform::messageBox(const std::string& text) {

@@ -92,7 +92,7 @@ public:
     void sleepUntilMicroseconds(std::int64_t moment) override;
     void showFrame() override;
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
-    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
+    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
     void messageBox(const std::string& text) override;
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;

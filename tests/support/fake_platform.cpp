@@ -77,9 +77,9 @@ std::shared_ptr<const Picture> FakePlatform::loadPicture(const std::string& pict
     return std::make_shared<FakePicture>(width, height < 0 ? -height : height);
 }
 
-std::shared_ptr<const Region> FakePlatform::MakeRgn(const std::string& bitmapPath, Rgb key) {
-    if (!loadPicture(bitmapPath)) return nullptr;
-    return std::make_shared<FakeRegion>(bitmapPath, key);
+std::shared_ptr<const Region> FakePlatform::MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) {
+    if (!loadPicture(bitmapPath) || shapeRefused) return nullptr;
+    return std::make_shared<FakeRegion>(bitmapPath, key, shown);
 }
 
 std::optional<FileDialogAnswer> FakePlatform::openFileDialog(const FileDialogRequest& request) {

@@ -30,9 +30,10 @@ private:
 
 class FakeRegion : public Region {
 public:
-    FakeRegion(std::string bitmap, Rgb colour) : bitmapPath(std::move(bitmap)), key(colour) {}
+    FakeRegion(std::string bitmap, Rgb colour, PixelSize part) : bitmapPath(std::move(bitmap)), key(colour), shown(part) {}
     std::string bitmapPath;
     Rgb key;
+    PixelSize shown;
 };
 
 // Records what the logic does to a window; Base is PlatformWindow or an interface derived from it.
@@ -133,7 +134,7 @@ public:
         clock += 16000;
     }
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
-    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key) override;
+    std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
     void messageBox(const std::string& text) override { messages.push_back(text); }
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
@@ -187,6 +188,7 @@ public:
     int frames = 0;
 
     std::vector<std::string> messages;
+    bool shapeRefused = false;  // true: the window system cannot take any shape
     std::vector<Launch> launches;
     // Called at each launch, to see what the window looked like at that moment.
     std::function<void(const Launch&)> onLaunch;
