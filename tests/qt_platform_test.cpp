@@ -5,6 +5,7 @@
 // window; pictures and their shapes; file names that are bytes rather than text; and one running
 // copy of each instance. The desktop's associations are the test's own: XDG folders of its own,
 // with the system's file types but none of its handlers.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,6 +111,42 @@ struct ByteFolder {
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What the process writes on its standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : m_file(std::tmpfile()), m_saved(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~StandardErrorCapture() {
+        restore();
+        std::fclose(m_file);
+    }
+    std::string text() {
+        restore();
+        std::string said;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;) said += char(c);
+        return said;
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    std::FILE* m_file;
+    int m_saved;
+};
+
+// The names in a folder, sorted.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The results a launch reported, in order.
@@ -750,6 +789,82 @@ private slots:
         QCoreApplication::sendEvent(&window, &enter);
         QVERIFY(!watch.unseen(QCursor::pos()));  // back on one of ours
         qApp->removeEventFilter(&watch);
+    }
+
+    void aStartThatEndsForARunningCopySaysSo() {
+        QTemporaryDir dir;
+        FolderPlatform first(dir.path().toStdString()), second(dir.path().toStdString());
+        QVERIFY(first.claimInstance(3, false));
+        StandardErrorCapture said;
+        QVERIFY(!second.claimInstance(3, true));
+        QCOMPARE(QString::fromStdString(said.text()),
+                 QString("quorvanta: instance 3 already runs in another process, which was called to the front; "
+                         "this start ends.\n"));
+    }
+
+    void withoutARuntimeFolderOfTheUsersOwnEveryCopyRunsAndSaysSo() {
+        QTemporaryDir dir, othersFolder;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        struct Case {
+            const char* what;
+            std::optional<QString> folder;
+        };
+        std::vector<Case> cases{{"unset", std::nullopt},
+                                {"relative", QString("run")},
+                                {"shared with every user", QDir::tempPath()}};
+        // Another user's own folder, as `su` leaves it behind: that user could take any claim there.
+        if (::getuid() == 0 && ::chown(QFile::encodeName(othersFolder.path()).constData(), 65534, 65534) == 0) {
+            cases.push_back({"another user's", othersFolder.path()});
+        } else {
+            qInfo("another user's runtime folder is not tried: only the superuser can give a folder away");
+        }
+        for (const Case& c : cases) {
+            if (c.folder) {
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.folder));
+            } else {
+                qunsetenv("XDG_RUNTIME_DIR");
+            }
+            const QStringList tempBefore = Entries(QDir::tempPath()), othersBefore = Entries(othersFolder.path());
+            FolderPlatform first(dir.path().toStdString()), second(dir.path().toStdString());
+            StandardErrorCapture said;
+            QVERIFY2(first.claimInstance(1, false), c.what);
+            QVERIFY2(second.claimInstance(1, true), c.what);
+            QVERIFY2(said.text().find("instance 1 runs without a claim on a single copy: there is no runtime "
+                                      "folder of the user's own ($XDG_RUNTIME_DIR).") != std::string::npos,
+                     c.what);
+            QCOMPARE(Entries(QDir::tempPath()), tempBefore);
+            QCOMPARE(Entries(othersFolder.path()), othersBefore);
+        }
+    }
+
+    void aLockFileNobodyHoldsIsNoClaimWhateverItHolds() {
+        QTemporaryDir dir;
+        const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+        QStringList locks;
+        {
+            FolderPlatform gone(dir.path().toStdString());
+            QVERIFY(gone.claimInstance(4, false));
+            locks = QDir(runtime).entryList({"*-4.lock"});
+        }
+        QCOMPARE(locks.size(), 1);
+        const std::string lock = QFile::encodeName(runtime + "/" + locks.front()).toStdString();
+        for (const std::string& content : {std::string(), std::string("garbage\n\x01\xff"), std::string("1\n")}) {
+            WriteBytes(lock, content);
+            const timespec daysAgo[2] = {{::time(nullptr) - 5 * 86400, 0}, {::time(nullptr) - 5 * 86400, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, lock.c_str(), daysAgo, 0) == 0);
+            FolderPlatform next(dir.path().toStdString());
+            QVERIFY2(next.claimInstance(4, false), content.c_str());
+        }
+    }
+
+    void foldersWhoseNamesAreNoTextHaveClaimsOfTheirOwn() {
+        ByteFolder dir;
+        const std::string acute = dir.path + "/caf\xe9", grave = dir.path + "/caf\xe8";
+        QVERIFY(::mkdir(acute.c_str(), 0700) == 0 && ::mkdir(grave.c_str(), 0700) == 0);
+        FolderPlatform first(acute), second(grave);
+        QVERIFY(first.claimInstance(1, false));
+        QVERIFY(second.claimInstance(1, false));
     }
 
     void aCopyThatCrashedHoldsNothing() {

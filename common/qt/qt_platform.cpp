@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -16,7 +18,6 @@
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTextDocument>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <QPlatformSurfaceEvent>
@@ -32,7 +32,9 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +45,7 @@
 #include <gio/gdesktopappinfo.h>
 
 #include "files.h"
+#include "storage_constants.h"
 
 namespace quorvanta {
 namespace {
@@ -688,8 +691,10 @@ void CentreOnScreen(QWidget& window) {
 constexpr int kUnseenPointer = -32768;
 
 struct QtPlatform::Claim {
-    explicit Claim(const QString& path) : lock(path + ".lock") {}
-    QLockFile lock;
+    ~Claim() {
+        if (lock >= 0) ::close(lock);  // closing lets the claim go
+    }
+    int lock = -1;
     QLocalServer server;
 };
 
@@ -923,46 +928,61 @@ LaunchResult QtPlatform::startProgram(const std::string& path, const std::vector
     return Failed(kReasonNotStarted + why + ".");
 }
 
-QString QtPlatform::claimPath(int number) const {
-    const QString folder = FromLocal(programFolder());
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    const QByteArray name = (canonical.isEmpty() ? folder : canonical).toUtf8();
-    const QByteArray key = QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
-    // The runtime folder is the user's own; without one, the user's number keeps users apart.
-    QString place = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString file = "quorvanta-" + QString::fromLatin1(key) + "-" + QString::number(number);
-    if (place.isEmpty()) {
-        place = QDir::tempPath();
-        file += "-" + QString::number(::getuid());
-    }
-    return place + "/" + file;
+std::string QtPlatform::claimPath(int number) const {
+    // Only the user's own runtime folder: in a shared one, such as /tmp, another user could take
+    // the claim first and stop every start.
+    const std::string place = UserRuntimeFolder();
+    if (place.empty()) return {};
+    // The folder's bytes: a name that is no valid text must not share its key with another.
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::canonical(programFolder(), ec);
+    const std::string folder = ec ? programFolder() : canonical.string();
+    const QByteArray key =
+        QCryptographicHash::hash(QByteArrayView(folder.data(), qsizetype(folder.size())), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return place + "/" + kLauncherProgram + "-" + key.toStdString() + "-" + std::to_string(number);
 }
 
 bool QtPlatform::claimInstance(int number, bool call) {
     if (m_claims.count(number)) return true;
-    const QString path = claimPath(number);
-    auto claim = std::make_unique<Claim>(path);
-    claim->lock.setStaleLockTime(0);  // only a lock whose process is gone is stale, however old
-    if (!claim->lock.tryLock(0)) {
-        // A lock that cannot even be tried says nothing of another copy: rather run than not.
-        if (claim->lock.error() != QLockFile::LockFailedError) return true;
+    const std::string path = claimPath(number);
+    // A claim that cannot be made says nothing of another copy: rather run than not.
+    auto unclaimed = [number](const std::string& why) {
+        std::fprintf(stderr, "%s: instance %d runs without a claim on a single copy: %s\n", kLauncherProgram, number,
+                     why.c_str());
+        return true;
+    };
+    if (path.empty()) return unclaimed("there is no runtime folder of the user's own ($XDG_RUNTIME_DIR).");
+    auto claim = std::make_unique<Claim>();
+    // The lock is the file's flock, which ends with its process however it ends, so whatever a
+    // file left behind holds, garbage or nothing, is no claim. Its name sits in the user's own
+    // folder; a link put there is not followed.
+    const std::string lockFile = path + ".lock";
+    claim->lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (claim->lock < 0) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
+    if (::flock(claim->lock, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
         if (call) {
             // Being called is all the message: the running copy knows what to do.
             QLocalSocket socket;
-            socket.connectToServer(path + ".socket");
+            socket.connectToServer(FromLocal(path + ".socket"));
             if (socket.waitForConnected(2000)) socket.disconnectFromServer();
         }
+        std::fprintf(stderr, "%s: instance %d already runs in another process%s; this start ends.\n",
+                     kLauncherProgram, number, call ? ", which was called to the front" : "");
         return false;
     }
+    const QString socketPath = FromLocal(path + ".socket");
     // The lock is ours, so a socket left there is a crashed copy's.
-    QLocalServer::removeServer(path + ".socket");
+    QLocalServer::removeServer(socketPath);
     QLocalServer& server = claim->server;
     server.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] {
         while (QLocalSocket* socket = server.nextPendingConnection()) socket->deleteLater();
         if (m_called) m_called();
     });
-    server.listen(path + ".socket");
+    server.listen(socketPath);
     m_claims[number] = std::move(claim);
     return true;
 }

@@ -120,8 +120,8 @@ private:
     QWidget* dialogOwner() const;
     struct Claim;
     // Where the claim of an instance lives: the user's runtime folder, a name made of the program
-    // folder and the instance number, without an extension.
-    QString claimPath(int number) const;
+    // folder and the instance number, without an extension; "" without a runtime folder.
+    std::string claimPath(int number) const;
 
     std::string m_title;
     QPointer<QWidget> m_owner;
