@@ -1,9 +1,55 @@
 #include "start_at_login.h"
 
+#include <string_view>
+
 #include "launcher_constants.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
+namespace {
+
+// The length of the UTF-8 sequence at the start of text, 0 when it is not one: overlong forms,
+// surrogates and code points past U+10FFFF are refused, as GLib refuses them.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char least = 0x80, most = 0xBF;  // the second byte's range
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) least = 0xA0;
+        if (lead == 0xED) most = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) least = 0x90;
+        if (lead == 0xF4) most = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < least || byte(1) > most) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// Whether an entry can hold text as a string value: entries are UTF-8, and of the control
+// characters only tab, line feed and carriage return have escapes.
+bool FitsDesktopEntry(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) return false;
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        if (length == 1 && (c < 0x20 || c == 0x7F) && c != '\t' && c != '\n' && c != '\r') return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool StartsAtLogin(const PlatformServices& platform) {
     return platform.fileExists(platform.layout().autostartFile);
@@ -12,15 +58,24 @@ bool StartsAtLogin(const PlatformServices& platform) {
 bool SetStartAtLogin(PlatformServices& platform, bool start) {
     const ProgramLayout layout = platform.layout();
     if (!start) return platform.deleteFile(layout.autostartFile);
-    return platform.saveFile(layout.autostartFile, AutostartEntry(layout.launcherProgram));
+    const std::optional<std::string> entry = AutostartEntry(layout.launcherProgram);
+    return entry && platform.saveFile(layout.autostartFile, *entry);
 }
 
-std::string AutostartEntry(const std::string& program) {
+std::optional<std::string> AutostartEntry(const std::string& program) {
+    if (!FitsDesktopEntry(program)) return std::nullopt;
+    // GIO looks for the program named first before it turns "%%" back into "%", so it would not
+    // find one whose path holds "%": the shell is named first, and runs the path it is given.
+    // (Not env, which would take a path holding "=" for a variable.)
+    std::string command = DesktopExecArgument(program);
+    if (program.find('%') != std::string::npos) {
+        command = "sh -c " + DesktopExecArgument("exec \"$0\"") + " " + command;
+    }
     return std::string("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=") +
            kLauncherTitle + "\n" + "Comment=" + kDesktopComment + "\n" +
-           "Exec=" + DesktopExecArgument(program) + "\n" +
+           "Exec=" + command + "\n" +
            "Icon=" + kLauncherProgram + "\n" +
            "Terminal=false\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform.h"
@@ -14,8 +15,10 @@ bool StartsAtLogin(const PlatformServices& platform);
 // Writes or removes the entry; false when that failed.
 bool SetStartAtLogin(PlatformServices& platform, bool start);
 
-// The entry's text for the given executable.
-std::string AutostartEntry(const std::string& program);
+// The entry's text for the given executable; nullopt for a path that desktops could not read
+// from an entry: one that is not UTF-8, or holds a control character other than tab, line feed
+// and carriage return.
+std::optional<std::string> AutostartEntry(const std::string& program);
 // One argument of a desktop entry's Exec key, quoted so that any path reads back as itself.
 std::string DesktopExecArgument(const std::string& argument);
 

@@ -646,6 +646,53 @@ TEST_F(ControlPanelTest, StartAtLoginWritesAndRemovesTheAutostartEntryAndItsMark
     EXPECT_FALSE(marked());
 }
 
+TEST_F(ControlPanelTest, StartAtLoginRefusesAProgramPathNoEntryCanHold) {
+    start();
+    const std::filesystem::path entry = platform.folder / "config/autostart/quorvanta.desktop";
+    platform.program = platform.folder / "bell\a";  // the launcher moved to a folder so named
+    program.runMenuCommand("mnustartatlogin");
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Quorvanta could not write " + entry.string() +
+                                                          ", so it will not start at login."});
+    EXPECT_FALSE(program.menuItems()[1].children[1].checked);
+}
+
+// The Exec line of the entry for each program path, or nothing where no entry can hold the path.
+// (The entries written are checked with the desktop's own readers in qt_platform_test.)
+TEST(DesktopExec, TheEntryNamesAnyProgramPathDesktopsCanReadAndNoOther) {
+    const std::pair<std::string, std::optional<std::string>> rows[] = {
+        {"/usr/bin/quorvanta", R"("/usr/bin/quorvanta")"},
+        {"/opt/a\tb\nc\rd/quorvanta", R"("/opt/a\tb\nc\rd/quorvanta")"},
+        {"/opt/caf\xc3\xa9 \xf0\x9f\x98\x80/quorvanta", "\"/opt/caf\xc3\xa9 \xf0\x9f\x98\x80/quorvanta\""},
+        {"/opt/next\xc2\x85line/quorvanta", "\"/opt/next\xc2\x85line/quorvanta\""},  // U+0085 is text
+        // "%" is doubled, and the shell is named first: GIO looks for the first program before
+        // it undoes the doubling.
+        {"/opt/100%/quorvanta", R"(sh -c "exec \\"\\$0\\"" "/opt/100%%/quorvanta")"},
+        {"/opt/a=b %s/quorvanta", R"(sh -c "exec \\"\\$0\\"" "/opt/a=b %%s/quorvanta")"},
+        // Not UTF-8: Latin-1, an overlong "/", a truncated sequence, a surrogate, past U+10FFFF.
+        {"/opt/caf\xe9/quorvanta", std::nullopt},
+        {"/opt/\xc0\xaf/quorvanta", std::nullopt},
+        {"/opt/\xe2\x82/quorvanta", std::nullopt},
+        {"/opt/\xed\xa0\x80/quorvanta", std::nullopt},
+        {"/opt/\xf4\x90\x80\x80/quorvanta", std::nullopt},
+        // Control characters without an escape.
+        {"/opt/a\x01" "b/quorvanta", std::nullopt},
+        {"/opt/a\x1b[1m/quorvanta", std::nullopt},
+        {"/opt/a\x7f/quorvanta", std::nullopt},
+    };
+    for (const auto& [path, exec] : rows) {
+        const std::optional<std::string> entry = AutostartEntry(path);
+        if (!exec) {
+            EXPECT_EQ(entry, std::nullopt) << path;
+            continue;
+        }
+        ASSERT_TRUE(entry) << path;
+        const std::size_t at = entry->find("\nExec=");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(entry->substr(at + 6, entry->find('\n', at + 1) - at - 6), *exec) << path;
+    }
+}
+
 TEST(DesktopExec, AnyPathReadsBackAsOneArgument) {
     const std::pair<const char*, const char*> rows[] = {
         {"/usr/bin/quorvanta", R"("/usr/bin/quorvanta")"},

@@ -22,7 +22,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,9 +34,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "child_process.h"
 #include "dialog_watch.h"
+#include "files.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
 #include "shown_text.h"
@@ -284,21 +288,45 @@ private slots:
         QVERIFY(why(platform.startProgram(plain.fileName().toStdString())).startsWith("it could not be started: "));
     }
 
+    // Each program folder whose path an entry can hold: the entry passes desktop-file-validate
+    // with no warning, and GIO starts that very program from it, as a session starts it.
     void theLoginEntryStartsTheLauncherWhereverItLies() {
-        QTemporaryDir dir;
-        // (No "%" here: GLib checks that the program exists before it turns "%%" into "%".)
-        const QString folder = dir.path() + "/odd \"name\" $HOME `x` \\ 'q'";
-        QVERIFY(QDir().mkpath(folder));
-        writeScript(folder + "/quorvanta", "echo started > \"" + dir.path() + "/started\"");
-        QFile entry(dir.path() + "/quorvanta.desktop");
-        QVERIFY(entry.open(QIODevice::WriteOnly));
-        entry.write(AutostartEntry((folder + "/quorvanta").toStdString()).c_str());
-        entry.close();
-        FolderPlatform platform(dir.path().toStdString());
-        Reports reports;
-        platform.openFile(entry.fileName().toStdString(), reports.done());  // as a session starts it: through GIO
-        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/started"), QString("started"), 10000);
-        QCOMPARE(reports.said(), QString("started"));
+        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+        if (validator.isEmpty()) qWarning("Without desktop-file-validate the entries are only started.");
+        const char* const names[] = {
+            "plain",
+            "odd \"name\" $HOME `x` \\ 'q' ;&|<>*?#~=()",
+            "100%",
+            "%f %u %%",
+            "a=b%c",
+            "tab\tline\nreturn\r",
+            "caf\xc3\xa9 \xf0\x9f\x98\x80 \xc2\x85",
+        };
+        for (const char* name : names) {
+            ByteFolder dir;
+            const std::string folder = dir.path + "/" + name;
+            QVERIFY(std::filesystem::create_directory(folder));
+            const std::string program = folder + "/quorvanta";
+            const std::string started = dir.path + "/started";
+            WriteBytes(program, "#!/bin/sh\nprintf '%s' \"$0\" > '" + started + "'\n");
+            QCOMPARE(::chmod(program.c_str(), 0755), 0);
+            const std::optional<std::string> text = AutostartEntry(program);
+            QVERIFY2(text, name);
+            const std::string entry = dir.path + "/quorvanta.desktop";
+            WriteBytes(entry, *text);
+            if (!validator.isEmpty()) {
+                QProcess check;
+                check.start(validator, {QFile::decodeName(entry.c_str())});
+                QVERIFY(check.waitForFinished(10000));
+                const QByteArray said = check.readAllStandardOutput() + check.readAllStandardError();
+                QVERIFY2(check.exitCode() == 0 && said.isEmpty(), (name + (": " + said)).constData());
+            }
+            FolderPlatform platform(dir.path);
+            Reports reports;
+            platform.openFile(entry, reports.done());  // through GIO
+            QVERIFY2(reports.said() == "started", qPrintable(QString(name) + ": " + reports.said()));
+            QTRY_VERIFY2_WITH_TIMEOUT(ReadFileBytes(started) == program, name, 10000);
+        }
     }
 
     void everyWindowCarriesTheProgramsIcon() {
