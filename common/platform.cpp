@@ -95,6 +95,18 @@ bool PlatformServices::fileExists(const std::string& path) const {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+PathKind PlatformServices::pathKind(const std::string& path) const {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    switch (status.type()) {
+        case std::filesystem::file_type::regular: return PathKind::file;
+        case std::filesystem::file_type::directory: return PathKind::folder;
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::none: return PathKind::missing;
+        default: return PathKind::other;
+    }
+}
+
 bool PlatformServices::saveFile(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(path), ec);

@@ -108,6 +108,8 @@ public:
     virtual void closeWindow() = 0;
 };
 
+enum class PathKind { missing, file, folder, other };  // other: a pipe, socket or device
+
 // One entry of a file dialog's filter list, e.g. {"Quorvanta Skin (*.qs)", "*.qs"}.
 struct FileFilter {
     std::string description;
@@ -189,6 +191,8 @@ public:
     // Directory listing (see files.h): the first normal file matching the pattern, or "".
     virtual std::string findFirstFile(const std::string& pathPattern) const;
     virtual bool fileExists(const std::string& path) const;
+    // What lies at path, a symbolic link followed.
+    virtual PathKind pathKind(const std::string& path) const;
     // Replaces the file in one step, making its folders first; false when it could not be written.
     virtual bool saveFile(const std::string& path, const std::string& bytes);
     // False when the file is still there afterwards.

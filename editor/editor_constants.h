@@ -34,6 +34,12 @@ inline constexpr const char* kMsgDunKind =
     "Type the exact name of the DUN connection, this is case-sensitive. You can open your Dial-Up Networking folder "
     "in My Computer to see your available DUN connections.";
 
+// A skin file that cannot be opened at all; %FILE% is its path.
+inline constexpr const char* kMsgSkinMissing = "The skin %FILE% cannot be opened: it does not exist.";
+inline constexpr const char* kMsgSkinIsFolder = "The skin %FILE% cannot be opened: it is a folder.";
+inline constexpr const char* kMsgSkinNotRegular =
+    "The skin %FILE% cannot be opened: it is not a regular file.";
+
 inline constexpr const char* kMsgOldSkinBitmap =
     "There has been an error, check to see if the .SKN file and .BMP are in the same directory!";
 inline constexpr const char* kMsgNoHelp =

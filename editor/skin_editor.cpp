@@ -466,6 +466,16 @@ void SkinEditor::openSkinFile(const std::string& path) {
 }
 
 void SkinEditor::openSkin(const std::string& path) {
+    // Anything but a regular file reads as an empty skin, whose picture would be blamed.
+    const PathKind kind = m_platform.pathKind(path);
+    if (kind != PathKind::file) {
+        std::string message = kind == PathKind::missing  ? kMsgSkinMissing
+                              : kind == PathKind::folder ? kMsgSkinIsFolder
+                                                         : kMsgSkinNotRegular;
+        message.replace(message.find("%FILE%"), 6, path);
+        m_platform.messageBox(message);
+        return;
+    }
     EditorSkinRead read = ReadSkinForEditor(m_platform, path);
     if (read.tooLarge) {
         m_platform.messageBox(kMsgSkinTooLargeStart + path + kMsgSkinTooLargeEnd);

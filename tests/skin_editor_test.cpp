@@ -498,6 +498,28 @@ TEST_F(EditorTest, ADescriptionFarLargerThanAnySkinIsRefusedUnread) {
     EXPECT_FALSE(editor.document().skinShown);
 }
 
+TEST_F(EditorTest, ASkinNamedAtStartThatIsNoFileIsSaidToBeWhatItIs) {
+    ASSERT_EQ(::mkfifo(platform.path("skins/pipe.qs").c_str(), 0600), 0);
+    std::filesystem::create_directories(platform.path("skins/folder.qs"));
+    platform.writeFile("skins/face.bmp", "");
+    std::filesystem::create_symlink("face.bmp", platform.path("skins/link.qs"));  // to a file, yet no skin
+    const std::pair<const char*, const char*> rows[] = {
+        {"skins/gone.qs", "it does not exist."},
+        {"skins/folder.qs", "it is a folder."},
+        {"skins/pipe.qs", "it is not a regular file."},
+        {"skins/link.qs", "its picture is not named."},
+    };
+    for (auto [name, why] : rows) {
+        platform.messages.clear();
+        const std::string path = platform.path(name).string();
+        editor.openSkinFile(path);
+        EXPECT_EQ(platform.messages,
+                  std::vector<std::string>{"The skin " + path + " cannot be opened: " + why});
+        EXPECT_FALSE(editor.document().skinShown) << name;
+        EXPECT_EQ(menus(), (Menus{true, false, false, true, true})) << name;
+    }
+}
+
 TEST(EditorFolders, TheSkinDialogsStartInTheUsersSkinsFolder) {
     for (bool installed : {false, true}) {
         SCOPED_TRACE(installed ? "installed" : "portable");
