@@ -45,7 +45,8 @@ public:
     virtual void showMovePointer() = 0;
     virtual void showArrowPointer() = 0;
     // A short note beside the window that does not take the focus and closes by itself after
-    // the given time; a newer note replaces it.
+    // the given time; a newer note replaces it. A word too wide for the note is shortened with an
+    // ellipsis.
     virtual void showNotice(const std::string& text, int milliseconds) = 0;
 };
 

@@ -272,6 +272,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
     }
 
+    // A target too wide for a line, which word wrap cannot break, is shortened with an ellipsis
+    // in its middle: the note shows its start and end and every word of the rest.
+    void aNoticeShortensAWordWiderThanALine_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("199 characters") << QString(199, 'w') << true;
+        QTest::newRow("a long path") << "/home/user/" + QString(20, 'D') + "/" + QString(150, 'f') + ".exe"
+                                     << true;
+        QTest::newRow("long, with spaces") << QString("/opt/my programs/some tool/ ").repeated(7) + "x"
+                                           << false;
+    }
+    void aNoticeShortensAWordWiderThanALine() {
+        QFETCH(QString, target);
+        QFETCH(bool, shortened);
+        LauncherWidget view;
+        view.setWindowGeometry({100 * 15, 100 * 15, 40 * 15, 30 * 15});
+        view.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString intro = "Quorvanta can't open ", outro = ": it does not exist.";
+        view.showNotice((intro + target + outro).toStdString(), 3000);
+        QLabel* note = view.notice();
+        QVERIFY(note && note->isVisible());
+        const QString shown = note->text();
+        QVERIFY2(shown.startsWith(intro + target.left(3)) && shown.endsWith(target.right(3) + outro),
+                 qPrintable(shown));
+        QCOMPARE(shown.contains(QChar(0x2026)), shortened);
+        QCOMPARE(shown.size() < (intro + target + outro).size(), shortened);
+        const int line = note->contentsRect().width() - 2 * note->margin();
+        for (const QString& word : shown.split(' ')) {
+            QVERIFY2(note->fontMetrics().horizontalAdvance(word) <= line, qPrintable(word));
+        }
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(view.screen()->availableGeometry().contains(note->geometry()));
+    }
+
     void aNoticeGoesWhereTheScreenHasRoom_data() {
         QTest::addColumn<QRect>("window");
         QTest::addColumn<QRect>("expected");

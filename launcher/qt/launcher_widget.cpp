@@ -57,6 +57,27 @@ protected:
 
 constexpr int kNoticeGap = 4;  // pixels between the window and its note
 
+// Lines break only between words, so a word wider than a line would be cut off: it is shortened
+// in its middle instead, which keeps both ends of a path or address.
+QString FitWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QString fitted, word;
+    auto addWord = [&] {
+        const bool tooWide = metrics.horizontalAdvance(word) > width;
+        fitted += tooWide ? metrics.elidedText(word, Qt::ElideMiddle, width) : word;
+        word.clear();
+    };
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            addWord();
+            fitted += c;
+        } else {
+            word += c;
+        }
+    }
+    addWord();
+    return fitted;
+}
+
 // The whole skin window: it draws the picture and reports the mouse in window pixels.
 class FaceWidget : public QWidget {
 public:
@@ -397,14 +418,15 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
         m_noticeTimer.setSingleShot(true);
         connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
     }
-    const QString note = FromLocal(text);
-    m_notice->setText(note);
-    m_notice->setWindowTitle(note);
     QScreen* const on = m_monitor ? m_monitor.data() : screen();
     const QRect screenArea = on ? on->availableGeometry() : QRect(0, 0, 1024, 768);
     const int frame = 2 * (m_notice->margin() + m_notice->frameWidth());
-    const int width = std::min(m_notice->fontMetrics().horizontalAdvance(note) + frame + 1,
-                               std::max(200, screenArea.width() / 3));
+    const int widest = std::max(200, screenArea.width() / 3);
+    const QFontMetrics metrics = m_notice->fontMetrics();
+    const QString note = FitWords(FromLocal(text), metrics, widest - frame - 1);
+    m_notice->setText(note);
+    m_notice->setWindowTitle(FromLocal(text));
+    const int width = std::min(metrics.horizontalAdvance(note) + frame + 1, widest);
     m_notice->resize(width, m_notice->heightForWidth(width));
     m_notice->move(NoticePlace(m_place, m_notice->size(), screenArea));
     m_notice->show();
