@@ -1,8 +1,12 @@
 // The launcher window on Qt's offscreen platform: size, shape, caption, hotspots and pointers.
+#include <dlfcn.h>
+
 #include <QBitmap>
 #include <QImage>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -20,6 +24,18 @@
 #include "qt_platform.h"
 #include "shown_text.h"
 #include "storage_constants.h"
+
+// Every key Qt's widgets cache a picture under, seen by standing in for Qt's own function: the
+// dynamic linker looks in the executable first.
+QSet<QString> g_pixmapCacheKeys;
+
+bool QPixmapCache::insert(const QString& key, const QPixmap& pixmap) {
+    using Insert = bool (*)(const QString&, const QPixmap&);
+    static const auto qtInsert =
+        reinterpret_cast<Insert>(dlsym(RTLD_NEXT, "_ZN12QPixmapCache6insertERK7QStringRK7QPixmap"));
+    g_pixmapCacheKeys.insert(key);
+    return qtInsert(key, pixmap);
+}
 
 namespace quorvanta {
 
@@ -480,6 +496,51 @@ private slots:
         QApplication::setFont(before);
         QCOMPARE(looked, 8);
         QCOMPARE(cut, QStringList());
+    }
+
+    // The preferences opened from the popup menu and closed, again and again, as a user does:
+    // nothing is left behind, neither objects nor new pictures in the style's cache (Fusion
+    // cached the arrow of a highlighted submenu entry under a new key at each paint).
+    void thePreferencesOpenFromTheMenuAndCloseAgainAndAgainLeavingNothingBehind() {
+        QTemporaryDir dir;
+        WriteSkin(dir.path(), "1");
+        RecordingPlatform platform(dir.path().toStdString());
+        PreferencesDialog preferences;
+        LauncherWidgetFactory views(preferences);
+        LauncherProgram program(platform, views, preferences);
+        preferences.attach(program.preferences());
+        QVERIFY(program.start());
+        ModalWatch watch([](QWidget*) {
+            // Setup.. > Preferences.., each menu drawn as it stands, its entry highlighted.
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}) {
+                QWidget* menu = QApplication::activePopupWidget();
+                menu->repaint();
+                QTest::keyClick(menu, key);
+            }
+        });
+        auto objects = [] {
+            qsizetype count = qApp->findChildren<QObject*>().size();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->parent()) count += 1 + window->findChildren<QObject*>().size();
+            }
+            return count;
+        };
+        qsizetype objectsBefore = 0;
+        qsizetype keysBefore = 0;
+        for (int round = 1; round <= 30; ++round) {
+            program.openPopupMenu();
+            QVERIFY(preferences.isVisible());
+            preferences.button("cmdCancel")->click();
+            QVERIFY(!preferences.isVisible());
+            if (round == 10) {  // by now the dialog is built and every picture drawn once
+                objectsBefore = objects();
+                keysBefore = g_pixmapCacheKeys.size();
+            } else if (round > 10) {
+                QCOMPARE(objects(), objectsBefore);
+                QCOMPARE(g_pixmapCacheKeys.size(), keysBefore);
+            }
+        }
+        QVERIFY(keysBefore > 0);  // the keys are seen at all
     }
 
     void theDialogMarksTogglesAndKeepsChecksTwoWay() {

@@ -21,9 +21,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QProcess>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionMenuItem>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
@@ -37,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -203,8 +206,48 @@ std::optional<FileDialogAnswer> RunFileDialog(const QPointer<QWidget>& owner, co
     return answer;
 }
 
+// The style of popup menus: the desktop's, handed one palette for each set of colours a menu
+// entry is drawn in. Fusion draws the arrow of a highlighted submenu entry with a palette
+// copied anew at each paint and caches the picture under that copy, so every menu shown left
+// pictures and their keys in the cache that nothing would find again.
+class MenuStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (!entry) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QStyleOptionMenuItem same = *entry;
+        same.palette = knownPalette(entry->palette);
+        QProxyStyle::drawPrimitive(element, &same, painter, widget);
+    }
+
+private:
+    const QPalette& knownPalette(const QPalette& palette) const {
+        for (const QPalette& known : m_palettes) {
+            if (known == palette && known.resolveMask() == palette.resolveMask() &&
+                known.currentColorGroup() == palette.currentColorGroup()) {
+                return known;
+            }
+        }
+        return m_palettes.emplace_back(palette);
+    }
+
+    mutable std::deque<QPalette> m_palettes;  // a deque keeps each where it is
+};
+
+// One for the program; it goes with the application.
+QStyle* PopupMenuStyle() {
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 void AddMenuItems(QMenu& menu, const std::vector<MenuItem>& items,
                   std::map<QAction*, std::string>& commands) {
+    menu.setStyle(PopupMenuStyle());
     for (const MenuItem& item : items) {
         if (item.separator) {
             menu.addSeparator();
