@@ -1,9 +1,11 @@
 """The installed launcher on a real X server (Xvfb + openbox): start-up, memory, the idle cost of
-the edge watch beside a minimal Qt window that polls the pointer, slide durations and the time
-from a hotspot click to the started program.
+the edge watch beside a minimal Qt window that polls the pointer, slide durations, the time
+from a hotspot click to the started program, and the memory that opening and closing the
+preferences dialog from the popup menu leaves behind.
 
 Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
-QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60)."""
+QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60), QUORVANTA_PREFERENCES_ROUNDS the
+openings of the preferences dialog (default 300)."""
 import os
 import select
 import shutil
@@ -15,7 +17,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from program_case import Hotspot, instance_section, settings_text, write_skin  # noqa: E402
-from x11_session import XSession, kill_programs_in, voluntary_switches, write_bitmap, write_script  # noqa: E402
+from x11_session import (XSession, kill_programs_in, voluntary_switches, wait_for, write_bitmap,  # noqa: E402
+                         write_script)
 from Xlib import X  # noqa: E402
 
 RUNS = 15
@@ -217,6 +220,31 @@ def click_to_launch(session, installed):
     return (ran - clicked) / 1e6
 
 
+def preferences_growth(session, installed, rounds):
+    """The launcher's RSS growth, in KB, over rounds of opening the preferences dialog from the
+    popup menu (Setup.. > Preferences.., by keyboard) and closing it with its Close button."""
+    session.window_under(634 + 32, 300)
+    ms, process, base, folder = start_and_time(session, installed, 1, dock=0, left=634)
+
+    def open_and_close():
+        session.window_under(634 + 32, 300)
+        session.run("xdotool", "click", "3")
+        wait_for(lambda: session.popup_menus(process.pid), "the popup menu")
+        session.key("Down", "Down", "Right", "Return")
+        dialog = wait_for(lambda: session.visible_windows("^Quorvanta Preferences$"), "the dialog")[0]
+        session.click(*session.design_point(dialog, 272 + 40, 40 + 12))  # Close
+        wait_for(lambda: not session.visible_windows("^Quorvanta Preferences$"), "the dialog to hide")
+
+    for _ in range(10):  # the dialog is built and every picture drawn once
+        open_and_close()
+    before = memory(process.pid)["rss"]
+    for _ in range(rounds):
+        open_and_close()
+    grown = (memory(process.pid)["rss"] - before) * 1024
+    finish(base, folder, process)
+    return grown
+
+
 def main():
     installed = os.path.abspath(sys.argv[1])
     poll_window = os.path.abspath(sys.argv[2])
@@ -273,6 +301,11 @@ def main():
             finish(base, folder, process)
         print(f"three-instance chain until the third window is mapped: median {statistics.median(chain):.1f} ms "
               f"(min {min(chain):.1f}, max {max(chain):.1f}, 5 runs)")
+
+        rounds = int(os.environ.get("QUORVANTA_PREFERENCES_ROUNDS", "300"))
+        grown = preferences_growth(session, installed, rounds)
+        print(f"preferences opened from the popup menu and closed {rounds} times: RSS grew {grown:.0f} KB "
+              f"({grown * 1024 / rounds:.0f} bytes a time)")
     finally:
         session.close()
 
