@@ -24,9 +24,6 @@ inline constexpr int kLargestKeyedSize = 49;  // pixels the arrow keys grow a ho
 inline constexpr const char* kHintAdd = "Left-click to add a hotspot..";
 inline constexpr const char* kHintDrag = "Left-click to drag, right-click for more..";
 
-inline constexpr const char* kMsgSkinTooLargeStart = "The skin ";
-inline constexpr const char* kMsgSkinTooLargeEnd =
-    " cannot be opened: the file is far larger than any skin description (1 MB at most).";
 inline constexpr const char* kMsgHotspotLimit = "There is a maximum limit of 40 hotspots, for now! :)";
 inline constexpr const char* kMsgNoSkinYet = "you need to set up a skin and some hotspots first!";
 inline constexpr const char* kMsgFolderKind = "Just type the full path of folder. Example: C:\\WINDOWS\\DESKTOP";
@@ -37,6 +34,8 @@ inline constexpr const char* kMsgDunKind =
 // A skin file that cannot be opened at all; %FILE% is its path.
 inline constexpr const char* kMsgSkinMissing = "The skin %FILE% cannot be opened: it does not exist.";
 inline constexpr const char* kMsgSkinIsFolder = "The skin %FILE% cannot be opened: it is a folder.";
+inline constexpr const char* kMsgSkinTooLarge =
+    "The skin %FILE% cannot be opened: the file is far larger than any skin description (1 MB at most).";
 inline constexpr const char* kMsgSkinNotRegular =
     "The skin %FILE% cannot be opened: it is not a regular file.";
 

@@ -466,21 +466,19 @@ void SkinEditor::openSkinFile(const std::string& path) {
 }
 
 void SkinEditor::openSkin(const std::string& path) {
+    auto refuse = [this, &path](std::string message) {
+        message.replace(message.find("%FILE%"), 6, path);
+        m_platform.messageBox(message);
+    };
     // Anything but a regular file reads as an empty skin, whose picture would be blamed.
     const PathKind kind = m_platform.pathKind(path);
     if (kind != PathKind::file) {
-        std::string message = kind == PathKind::missing  ? kMsgSkinMissing
-                              : kind == PathKind::folder ? kMsgSkinIsFolder
-                                                         : kMsgSkinNotRegular;
-        message.replace(message.find("%FILE%"), 6, path);
-        m_platform.messageBox(message);
-        return;
+        return refuse(kind == PathKind::missing  ? kMsgSkinMissing
+                      : kind == PathKind::folder ? kMsgSkinIsFolder
+                                                 : kMsgSkinNotRegular);
     }
     EditorSkinRead read = ReadSkinForEditor(m_platform, path);
-    if (read.tooLarge) {
-        m_platform.messageBox(kMsgSkinTooLargeStart + path + kMsgSkinTooLargeEnd);
-        return;
-    }
+    if (read.tooLarge) return refuse(kMsgSkinTooLarge);
     const std::string bitmap = ResolveBitmapPath(path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
     if (!picture) {

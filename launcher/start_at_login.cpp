@@ -63,14 +63,11 @@ bool SetStartAtLogin(PlatformServices& platform, bool start) {
 }
 
 std::optional<std::string> AutostartEntry(const std::string& program) {
-    if (!FitsDesktopEntry(program)) return std::nullopt;
-    // GIO looks for the program named first before it turns "%%" back into "%", so it would not
-    // find one whose path holds "%": the shell is named first, and runs the path it is given.
-    // (Not env, which would take a path holding "=" for a variable.)
-    std::string command = DesktopExecArgument(program);
-    if (program.find('%') != std::string::npos) {
-        command = "sh -c " + DesktopExecArgument("exec \"$0\"") + " " + command;
-    }
+    // GIO looks for the program an entry names before it turns "%%" back into "%", so it never
+    // finds one whose path holds "%"; only a shell named first could run it, and no start of
+    // ours goes through a shell.
+    if (!FitsDesktopEntry(program) || program.find('%') != std::string::npos) return std::nullopt;
+    const std::string command = DesktopExecArgument(program);
     return std::string("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=") +

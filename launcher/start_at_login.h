@@ -16,8 +16,8 @@ bool StartsAtLogin(const PlatformServices& platform);
 bool SetStartAtLogin(PlatformServices& platform, bool start);
 
 // The entry's text for the given executable; nullopt for a path that desktops could not read
-// from an entry: one that is not UTF-8, or holds a control character other than tab, line feed
-// and carriage return.
+// from an entry: one that is not UTF-8, holds a control character other than tab, line feed
+// and carriage return, or holds "%".
 std::optional<std::string> AutostartEntry(const std::string& program);
 // One argument of a desktop entry's Exec key, quoted so that any path reads back as itself.
 std::string DesktopExecArgument(const std::string& argument);

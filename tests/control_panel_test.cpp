@@ -665,10 +665,10 @@ TEST(DesktopExec, TheEntryNamesAnyProgramPathDesktopsCanReadAndNoOther) {
         {"/opt/a\tb\nc\rd/quorvanta", R"("/opt/a\tb\nc\rd/quorvanta")"},
         {"/opt/caf\xc3\xa9 \xf0\x9f\x98\x80/quorvanta", "\"/opt/caf\xc3\xa9 \xf0\x9f\x98\x80/quorvanta\""},
         {"/opt/next\xc2\x85line/quorvanta", "\"/opt/next\xc2\x85line/quorvanta\""},  // U+0085 is text
-        // "%" is doubled, and the shell is named first: GIO looks for the first program before
-        // it undoes the doubling.
-        {"/opt/100%/quorvanta", R"(sh -c "exec \\"\\$0\\"" "/opt/100%%/quorvanta")"},
-        {"/opt/a=b %s/quorvanta", R"(sh -c "exec \\"\\$0\\"" "/opt/a=b %%s/quorvanta")"},
+        {"/opt/a=b/quorvanta", R"("/opt/a=b/quorvanta")"},
+        // GIO looks for the program before it undoes the doubling of "%": it finds none.
+        {"/opt/100%/quorvanta", std::nullopt},
+        {"/opt/a %s/quorvanta", std::nullopt},
         // Not UTF-8: Latin-1, an overlong "/", a truncated sequence, a surrogate, past U+10FFFF.
         {"/opt/caf\xe9/quorvanta", std::nullopt},
         {"/opt/\xc0\xaf/quorvanta", std::nullopt},

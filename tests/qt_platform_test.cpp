@@ -296,9 +296,7 @@ private slots:
         const char* const names[] = {
             "plain",
             "odd \"name\" $HOME `x` \\ 'q' ;&|<>*?#~=()",
-            "100%",
-            "%f %u %%",
-            "a=b%c",
+            "a=b",
             "tab\tline\nreturn\r",
             "caf\xc3\xa9 \xf0\x9f\x98\x80 \xc2\x85",
         };
