@@ -84,8 +84,10 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
     }
 }
 
-// Rewrites an existing file in place, from the first byte that changes; on a failure midway the
-// old bytes are put back, which fit in the space the file had.
+// Rewrites an existing file in place, from the first byte that changes. A shorter content is
+// padded to the old length first and the file cut only once that is on disk: a writer killed
+// before the cut leaves the new text followed by blanks, never by the end of the old one. On a
+// failure midway the old bytes are put back, which fit in the space the file had.
 bool RewriteInPlace(const std::string& target, const std::string& bytes) {
     int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
@@ -94,10 +96,15 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes) {
         ::close(fd);
         return false;
     }
+    std::string padded = bytes;
+    if (padded.size() < old->size()) padded.resize(old->size(), kRewritePadding);
     std::size_t same = 0;
-    while (same < bytes.size() && same < old->size() && bytes[same] == (*old)[same]) ++same;
-    bool ok = WriteAllAt(fd, bytes, same) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(fd) == 0;
+    while (same < padded.size() && same < old->size() && padded[same] == (*old)[same]) ++same;
+    bool ok = WriteAllAt(fd, padded, same);
+    if (ok && padded.size() != bytes.size()) {
+        ok = ::fdatasync(fd) == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
     if (!ok) {
         WriteAllAt(fd, *old, same);
         if (::ftruncate(fd, static_cast<off_t>(old->size())) == 0) ::fsync(fd);

@@ -14,12 +14,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
 // temporary file beside it, flushed to disk, then renamed over it; temporaries of the same file
 // that a killed writer left behind are removed first. Where no file can be made in the folder,
 // an existing file is rewritten in place, and given back its old content if that fails midway;
-// readers that take the folder's shared lock see either version whole. A symbolic link is
+// readers that take the folder's shared lock see either version whole. A shorter content is then
+// padded to the old length with kRewritePadding before the file is cut, so that a writer killed
+// after its write leaves the new text followed by blanks. A symbolic link is
 // followed, so the link stays, dangling or not. An existing file keeps its permissions; a
 // write-protected one (the system refuses the write, or its mode grants write permission to no
 // one, which the superuser's own checks would pass over) is left alone. Returns false when
 // nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
+
+// What pads a shorter content rewritten in place: the files written are text, which every format
+// here reads the same with blanks at its end.
+inline constexpr char kRewritePadding = ' ';
 
 enum class LockKind { shared, exclusive };
 

@@ -68,6 +68,13 @@ std::optional<KeyLine> KeyLineOf(std::string_view text) {
 
 bool IsBlankLine(std::string_view text) { return TrimBlanks(text).empty(); }
 
+// The bytes without the padding a writer killed while it rewrote the file in place may have left
+// at its end (see ReplaceFileContent): read as blanks, it would otherwise stay with every edit.
+std::string WithoutPadding(std::string bytes) {
+    while (!bytes.empty() && bytes.back() == kRewritePadding) bytes.pop_back();
+    return bytes;
+}
+
 // Where a section and a key stand in the file. Only the first section of a name counts, and
 // in it only the first key of a name.
 struct Location {
@@ -215,9 +222,10 @@ bool EditProfileFile(const std::string& path, bool startEmpty, const std::functi
     // A file that is there but cannot be read must not be replaced by one holding only the edit,
     // nor a wide-character file get 8-bit lines appended.
     if (!startEmpty && (current ? IsWideText(*current) : std::filesystem::exists(path, ec))) return false;
-    ProfileText text(startEmpty || !current ? std::string() : *current);
+    const std::string before = current ? WithoutPadding(*current) : std::string();
+    ProfileText text(startEmpty ? std::string() : before);
     edit(text);
-    if (current && text.bytes() == *current) return true;
+    if (current && text.bytes() == before) return true;
     return ReplaceFileContent(path, text.bytes());
 }
 

@@ -65,7 +65,9 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
 // Applies several edits as one replacement of the file, under the same lock as
 // WriteProfileString. With startEmpty the edits start from an empty file instead of the
 // current content (a wide-text or unreadable file is then replaced too). The file is left
-// untouched when the edits change no byte.
+// untouched when the edits change no byte. Spaces that end the file, the padding a writer killed
+// while it rewrote the file in place may have left (see ReplaceFileContent), are no part of the
+// content: the first edit that changes it drops them.
 bool EditProfileFile(const std::string& path, bool startEmpty, const std::function<void(ProfileText&)>& edit);
 
 }  // namespace quorvanta

@@ -232,6 +232,26 @@ TEST_F(ProfileFileTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     EXPECT_EQ(ReadProfileString(m_path, "S", "c"), "");
 }
 
+TEST_F(ProfileFileTest, ThePaddingOfAnInterruptedRewriteReadsAsBlanksAndGoesWithTheNextChange) {
+    // A writer killed before it cut a file it shrank in place left the new text padded to the old length.
+    const char* texts[] = {"[S]\r\na=1\r\n[T]\r\nb=2\r\n", "[S]\na=1", "[S]\ra=1\r", "\xEF\xBB\xBF[S]\na=\"q\"\n",
+                           "[S]\r\na=", "[S]", ""};
+    const std::pair<const char*, const char*> keys[] = {{"S", "a"}, {"T", "b"}, {"S", "c"}};
+    for (const char* text : texts) {
+        for (std::size_t length : {1, 40}) {
+            SCOPED_TRACE(::testing::Message() << '"' << text << "\" + " << length);
+            const std::string padded = text + std::string(length, kRewritePadding);
+            for (const auto& [section, key] : keys) {
+                EXPECT_EQ(ProfileText(padded).read(section, key), ProfileText(text).read(section, key)) << key;
+            }
+            put(padded);
+            EXPECT_EQ(ReadProfileString(m_path, "S", "a"), ProfileText(text).read("S", "a").value_or(""));
+            EXPECT_TRUE(WriteProfileString(m_path, "S", "c", "3"));
+            EXPECT_EQ(ReadFileBytes(m_path), Written(text, "S", "c", "3"));
+        }
+    }
+}
+
 TEST_F(ProfileFileTest, ReadingAFolderOrAMissingFileGivesTheDefault) {
     EXPECT_EQ(ReadProfileString(m_folder.string(), "S", "a"), "");
     EXPECT_EQ(ReadProfileString((m_folder / "none.ini").string(), "S", "a"), "");

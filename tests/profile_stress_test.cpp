@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstddef>
 
 #include <chrono>
 #include <filesystem>
@@ -33,6 +39,19 @@ bool HasTemporaryOpen(pid_t pid, const std::string& name) {
         }
     }
     return false;
+}
+
+// From here on the process is killed as it calls ftruncate, the step that cuts a file rewritten in
+// place to its new length; false when the system does not allow it.
+bool DieAtTheCut() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_ftruncate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // Version i of a file: one value of a single repeated letter whose length changes from version to
@@ -204,6 +223,35 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
     EXPECT_EQ(text.read("S", "end"), "1");
     ASSERT_TRUE(WriteProfileString(m_path, "S", "end", "2"));
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(ProfileStress, AWriterKilledBeforeItCutsAFileItShrankInPlaceLeavesTheNewSettings) {
+    // The end of the old file holds a section that the new one has not.
+    const std::string before = "[S]\r\na=1\r\nlong=" + std::string(2000, 'x') + "\r\n[T]\r\nb=2\r\n";
+    ASSERT_TRUE(ReplaceFileContent(m_path, before));
+    testing::UnwritableFolder folder(m_folder, m_path);
+    ASSERT_TRUE(folder.ready());
+    constexpr int kNoFilter = 3;
+    const int written = ChildProcess(testing::UnwritableFolder::AsWriter([&] {
+                            if (!DieAtTheCut()) return kNoFilter;
+                            EditProfileFile(m_path, true, [](ProfileText& text) { text.write("S", "a", "2"); });
+                            return 0;
+                        })).exitCode();
+    if (written == kNoFilter) GTEST_SKIP() << "this system does not let a test stop a process at a system call";
+    ASSERT_EQ(written, -1) << "the writer should have died as it cut the file";
+
+    const std::string after = "[S]\r\na=2\r\n";
+    const std::string bytes = *ReadFileBytes(m_path);
+    ASSERT_EQ(bytes.size(), before.size());
+    EXPECT_EQ(bytes.substr(0, after.size()), after);
+    const ProfileText text(bytes);
+    EXPECT_EQ(text.read("S", "a"), "2");
+    EXPECT_EQ(text.read("S", "long"), std::nullopt);
+    EXPECT_EQ(text.read("T", "b"), std::nullopt);
+
+    EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] { return WriteProfileString(m_path, "S", "c", "3") ? 0 : 1; }),
+              0);
+    EXPECT_EQ(ReadFileBytes(m_path), after + "c=3\r\n");  // the padding is gone
 }
 
 // Readers in other processes, reading as the launcher does, while one process writes version after
