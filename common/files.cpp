@@ -91,7 +91,11 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
 bool RewriteInPlace(const std::string& target, const std::string& bytes) {
     int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
-    const std::optional<std::string> old = ReadRegularFile(fd, std::string::npos);
+    // The file opened is checked again: another file may have taken the name since.
+    struct stat info {};
+    const std::optional<std::string> old = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()
+                                               ? ReadRegularFile(fd, std::string::npos)
+                                               : std::nullopt;
     if (!old) {
         ::close(fd);
         return false;
@@ -135,17 +139,77 @@ void LockWaiting(int fd, int operation) {
     }
 }
 
-// The path of the file that path leads to once symbolic links are followed; when the last link
-// leads nowhere, the path where its file would be.
-std::string ResolveLinks(const std::string& path) {
-    fs::path current(path);
-    for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends as a link, which no writer replaces
-        std::error_code ec;
-        fs::path next = fs::read_symlink(current, ec);
-        if (ec) break;
-        current = next.is_absolute() ? next : current.parent_path() / next;
+// Whether the link, of the given lstat, can have been put where it is only by the user or the
+// superuser: it lies in a folder one of them owns and, where others may write to that folder too,
+// one of them owns the link.
+bool IsTrustedLink(const std::string& link, const struct stat& info) {
+    const auto ours = [](uid_t owner) { return owner == ::geteuid() || owner == 0; };
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0 || !ours(folder.st_uid)) return false;
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || ours(info.st_uid);
+}
+
+// Puts the components of path on pending, the first one last.
+void PushComponents(const std::string& path, std::vector<std::string>& pending) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t end = std::min(path.find('/', at), path.size());
+        if (end > at) parts.push_back(path.substr(at, end - at));
+        at = end + 1;
     }
-    return current.string();
+    pending.insert(pending.end(), parts.rbegin(), parts.rend());
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The path of the file that path leads to once the symbolic links in all its components are
+// followed; when the last link leads nowhere, the path where its file would be. nullopt when the
+// links loop, or when one of them is not trusted (IsTrustedLink): another user could otherwise
+// point a write at a file of the user's own.
+std::optional<std::string> ResolveTrustedLinks(const std::string& path) {
+    std::vector<std::string> pending;
+    PushComponents(path, pending);
+    std::string done = path.starts_with('/') ? "/" : "";
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part == ".") continue;
+        if (part == "..") {
+            // What is done holds no link, so its parent is the folder ".." leads to.
+            const std::size_t slash = done.rfind('/');
+            if (done.empty() || done == ".." || done.ends_with("/..")) {
+                done = JoinPath(done, part);
+            } else if (done != "/") {
+                done = slash == std::string::npos ? "" : done.substr(0, std::max<std::size_t>(slash, 1));
+            }
+            continue;
+        }
+        const std::string next = JoinPath(done, part);
+        struct stat info {};
+        if (::lstat(next.c_str(), &info) != 0) {
+            // Nothing there to follow: the rest stands as it is, and a write that needs it fails.
+            done = next;
+            while (!pending.empty()) {
+                done = JoinPath(done, pending.back());
+                pending.pop_back();
+            }
+            break;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            done = next;
+            continue;
+        }
+        std::error_code ec;
+        const std::string target = fs::read_symlink(next, ec).string();
+        if (ec || ++links > 40 || !IsTrustedLink(next, info)) return std::nullopt;
+        if (target.starts_with('/')) done.assign(1, '/');  // GCC 12 warns of a false overlap on = "/"
+        PushComponents(target, pending);
+    }
+    return done.empty() ? std::string(".") : done;
 }
 
 // The file at path, of the given mode, may not be written: the system refuses it, or its mode
@@ -166,14 +230,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
 }
 
 bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
-    const std::string target = ResolveLinks(path);
+    const std::optional<std::string> resolved = ResolveTrustedLinks(path);
+    if (!resolved) return false;
+    const std::string& target = *resolved;
     const std::string folder = FolderOf(target);
     const std::string name = fs::path(target).filename().string();
     FolderLock lock(folder);
 
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target, old.st_mode))) return false;
+    if (exists && (!S_ISREG(old.st_mode) || old.st_uid != ::geteuid() || IsWriteProtected(target, old.st_mode))) {
+        return false;
+    }
     RemoveStaleTemporaries(folder, name);
 
     std::string temp = folder + "/." + name + ".XXXXXX";
@@ -230,7 +298,7 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-std::string LockFolderOf(const std::string& path) { return FolderOf(ResolveLinks(path)); }
+std::string LockFolderOf(const std::string& path) { return FolderOf(ResolveTrustedLinks(path).value_or(path)); }
 
 std::string FindFirstFile(const std::string& pathPattern) {
     const fs::path pattern(pathPattern);

@@ -16,11 +16,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
 // an existing file is rewritten in place, and given back its old content if that fails midway;
 // readers that take the folder's shared lock see either version whole. A shorter content is then
 // padded to the old length with kRewritePadding before the file is cut, so that a writer killed
-// after its write leaves the new text followed by blanks. A symbolic link is
-// followed, so the link stays, dangling or not. An existing file keeps its permissions; a
-// write-protected one (the system refuses the write, or its mode grants write permission to no
-// one, which the superuser's own checks would pass over) is left alone. Returns false when
-// nothing was written.
+// after its write leaves the new text followed by blanks. Symbolic links are followed, so a link
+// stays, dangling or not; but only links that no one but the user and the superuser could have
+// put there (in a folder one of them owns and, where others may write to that folder, a link one
+// of them owns), so that another user cannot point the write at a file of the user's own. An
+// existing file keeps its permissions. Nothing is written to a file the user does not own, nor to
+// a write-protected one (the system refuses the write, or its mode grants write permission to no
+// one, which the superuser's own checks would pass over). Returns false when nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
 
 // What pads a shorter content rewritten in place: the files written are text, which every format
@@ -51,7 +53,8 @@ private:
 // The folder part of path ("." when it has none).
 std::string FolderOf(const std::string& path);
 
-// The folder whose lock serialises the writes of the file at path: that of the file it leads to.
+// The folder whose lock serialises the writes of the file at path: that of the file it leads to
+// through the links ReplaceFileContent follows.
 std::string LockFolderOf(const std::string& path);
 
 // Directory listing: the name, without folder, of the first normal file (not hidden, not a

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <vector>
 
+#include "fake_platform.h"
 #include "files.h"
 #include "profile_store.h"
+#include "storage_constants.h"
 #include "test_files.h"
 #include "unwritable_folder.h"
 
@@ -190,6 +192,58 @@ TEST_F(ProfileFileTest, ADanglingLinkStaysALinkAndALoopIsNotReplaced) {
     fs::create_symlink("loop.ini", loop);
     EXPECT_FALSE(WriteProfileString(loop, "S", "a", "1"));
     EXPECT_TRUE(fs::is_symlink(loop));
+}
+
+TEST_F(ProfileFileTest, AWriteFollowsNoLinkAnotherUserCouldHavePutAndWritesNoFileOfTheirs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving folders, links and files to another user needs root";
+    constexpr uid_t kOther = testing::UnwritableFolder::kNobody;
+    const std::string before = "[S]\r\na=1\r\n";
+    put(before);
+    const fs::path theirs = m_folder / "theirs";  // another user's, which the user may write to
+    const fs::path open = m_folder / "open";      // the user's, where anyone may add files, as in /tmp
+    fs::create_directories(theirs);
+    fs::create_directories(open);
+    ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 01777), 0);
+    fs::create_symlink(m_path, theirs / "quorvanta.ini");
+    fs::create_symlink(m_folder / "new.ini", theirs / "new.ini");
+    fs::create_symlink(m_folder, theirs / "folder");
+    fs::create_symlink(m_path, open / "theirs.ini");
+    ASSERT_EQ(::lchown((open / "theirs.ini").c_str(), kOther, kOther), 0);
+    fs::create_symlink(m_path, open / "mine.ini");
+    const fs::path othersFile = m_folder / "others.ini";
+    std::ofstream(othersFile) << before;
+    ASSERT_EQ(::chown(othersFile.c_str(), kOther, kOther), 0);
+
+    struct Case {
+        const char* what;
+        fs::path path;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a link in another user's folder, to a file of the user's", theirs / "quorvanta.ini", false},
+        {"a dangling link in another user's folder, into a folder of the user's", theirs / "new.ini", false},
+        {"a folder link in another user's folder, to a folder of the user's", theirs / "folder/settings.ini", false},
+        {"another user's link in a folder open to all", open / "theirs.ini", false},
+        {"a file another user owns, in a folder of the user's", othersFile, false},
+        {"the user's own link in a folder open to all", open / "mine.ini", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WriteProfileString(c.path.string(), "S", "a", "2"), c.written);
+        EXPECT_EQ(ReadFileBytes(m_path), c.written ? "[S]\r\na=2\r\n" : before);
+        EXPECT_EQ(ReadFileBytes(othersFile.string()), before);
+        EXPECT_FALSE(fs::exists(m_folder / "new.ini"));
+        put(before);
+    }
+
+    // Refused, the write is reported as any write that fails.
+    testing::FakePlatform platform;
+    const std::string link = (theirs / "quorvanta.ini").string();
+    EXPECT_FALSE(platform.WritePrivateProfileString("S", "a", "2", link));
+    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + link + kMsgNotWrittenEnd});
+    EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
 TEST_F(ProfileFileTest, AWriteRemovesTheTemporariesOfItsOwnFileThatAKilledWriterLeft) {

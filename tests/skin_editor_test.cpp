@@ -353,6 +353,22 @@ TEST_F(EditorTest, SaveLeavesASkinLinkedIntoAFolderThatTakesNoNewFileAsItIs) {
     expectSaveRefused(before);
 }
 
+TEST_F(EditorTest, SaveAsDoesNotFollowALinkAnotherUserPutInTheirFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+    const std::string before = "[Init Skin]\r\nlauncher_build=17\r\n";
+    platform.writeFile("skins/mine.qs", before);
+    std::filesystem::create_directories(platform.path("theirs"));
+    ASSERT_EQ(::chown(platform.path("theirs").c_str(), testing::UnwritableFolder::kNobody, 0), 0);
+    std::filesystem::create_symlink(platform.path("skins/mine.qs"), platform.path("theirs/skin.qs"));
+    import();
+    clickSkin(10, 10);
+    saveAs("theirs/skin.qs");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("cannot be saved"), std::string::npos);
+    EXPECT_EQ(platform.readFile("skins/mine.qs"), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(platform.path("theirs/skin.qs")));
+}
+
 TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
     platform.writeBitmap("skins/face.bmp", 64, 232);
     std::string file = "[Init Skin]\nlauncher_build=16\nbmp_path=face.bmp\n";
