@@ -1,16 +1,26 @@
 #include "files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
 #include <vector>
 
+#include "layout.h"
+#include "storage_constants.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -121,11 +131,15 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes) {
 struct HeldFolder {
     unsigned long long device;
     unsigned long long inode;
-    int fd;
+    int fd;  // the lock file's, or -1 where the process goes on without the lock
     int depth;
 };
 std::recursive_mutex g_turns;
 std::vector<HeldFolder> g_held;
+std::set<std::string> g_notHad;   // lock files whose wait ran out, not waited for again until had
+std::set<std::string> g_told;     // lock files whose wait has been told of
+std::vector<std::string> g_untold;  // notices waiting until the process holds no lock
+std::function<void(const std::string&)> g_notice;
 
 HeldFolder* FindHeld(unsigned long long device, unsigned long long inode) {
     for (HeldFolder& held : g_held) {
@@ -134,9 +148,146 @@ HeldFolder* FindHeld(unsigned long long device, unsigned long long inode) {
     return nullptr;
 }
 
-void LockWaiting(int fd, int operation) {
-    while (::flock(fd, operation) != 0 && errno == EINTR) {
+constexpr std::chrono::milliseconds kLockPollLimit{10};  // the longest pause between tries
+
+// A folder in the temporary folder that only the user can enter, for lock files where there is no
+// runtime folder; "" when something else has the name, which another user may have put there.
+std::string PrivateTemporaryFolder() {
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec) return {};
+    const std::string folder = (temp / ("quorvanta-locks-" + std::to_string(::geteuid()))).string();
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+        (info.st_mode & 077) != 0) {
+        return {};
     }
+    return folder;
+}
+
+std::string LockFileFor(const struct stat& folder) {
+    std::string place = UserRuntimeFolder();
+    if (place.empty()) place = PrivateTemporaryFolder();
+    if (place.empty()) return {};
+    return place + "/quorvanta-lock-" + std::to_string(folder.st_dev) + "-" + std::to_string(folder.st_ino);
+}
+
+// The lock file, made if need be; -1 when what has its name is not a regular file of the user's.
+int OpenLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+enum class Locking { had, busy, failed };
+
+Locking LockWithin(int fd, int operation, std::chrono::steady_clock::duration wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    std::chrono::milliseconds pause{1};
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return Locking::had;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return Locking::failed;
+        if (std::chrono::steady_clock::now() >= end) return Locking::busy;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLockPollLimit);
+    }
+}
+
+// The text with its placeholders %1 to %9 filled in, in one pass: a value may hold a '%' itself.
+std::string Fill(std::string_view text, const std::vector<std::string>& values) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t n = at + 1 < text.size() && text[at] == '%' && IsAsciiDigit(text[at + 1])
+                                  ? static_cast<std::size_t>(text[at + 1] - '0')
+                                  : 0;
+        if (n >= 1 && n <= values.size()) {
+            filled += values[n - 1];
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
+struct LockHolder {
+    long pid;
+    std::string program;
+    std::string user;
+};
+
+// A process holding a lock on the open file, as the system's list of locks shows it.
+std::optional<LockHolder> HolderOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    char where[64];
+    std::snprintf(where, sizeof where, "%02x:%02x:%llu", ::major(info.st_dev), ::minor(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiting process has "->" after the number.
+        std::istringstream fields(line);
+        std::string number, kind, advisory, access, place;
+        long pid = 0;
+        if (!(fields >> number >> kind) || kind == "->") continue;
+        if (!(fields >> advisory >> access >> pid >> place) || place != where || pid <= 0) continue;
+        const std::string process = "/proc/" + std::to_string(pid);
+        struct stat owner {};
+        std::optional<std::string> program = ReadFileBytes(process + "/comm", 64);
+        if (!program || ::stat(process.c_str(), &owner) != 0) continue;  // gone meanwhile
+        if (!program->empty() && program->back() == '\n') program->pop_back();
+        std::string user = std::to_string(owner.st_uid);
+        passwd account {};
+        passwd* found = nullptr;
+        char buffer[1024];
+        if (::getpwuid_r(owner.st_uid, &account, buffer, sizeof buffer, &found) == 0 && found) {
+            user = found->pw_name;
+        }
+        return LockHolder{pid, *program, user};
+    }
+    return std::nullopt;
+}
+
+// Tells that the wait for the lock file of folder ran out: on standard error at once, to the
+// notice once the process holds no lock.
+void TellOfLockNotHad(const std::string& folder, const std::string& lockFile, int fd) {
+    const std::string seconds = std::to_string(kLockWaitSeconds);
+    const std::optional<LockHolder> holder = HolderOf(fd);
+    const std::string text =
+        holder ? Fill(kMsgLockHeldBy,
+                      {folder, lockFile, seconds, std::to_string(holder->pid), holder->program, holder->user})
+               : Fill(kMsgLockHeld, {folder, lockFile, seconds});
+    std::fprintf(stderr, "%s\n", text.c_str());
+    g_untold.push_back(text);
+}
+
+// The lock file of folder, locked; -1 when the process goes on without it: there is no lock
+// file to be had, or another process kept it past the wait.
+int TakeLockFile(const std::string& folder, const struct stat& info, LockKind kind) {
+    const std::string path = LockFileFor(info);
+    const int fd = path.empty() ? -1 : OpenLockFile(path);
+    if (fd < 0) return -1;
+    const std::chrono::seconds wait(g_notHad.count(path) ? 0 : kLockWaitSeconds);
+    switch (LockWithin(fd, kind == LockKind::exclusive ? LOCK_EX : LOCK_SH, wait)) {
+        case Locking::had:
+            g_notHad.erase(path);
+            return fd;
+        case Locking::busy:
+            g_notHad.insert(path);
+            if (g_told.insert(path).second) TellOfLockNotHad(folder, path, fd);
+            break;
+        case Locking::failed:
+            break;
+    }
+    ::close(fd);
+    return -1;
 }
 
 // Whether the link, of the given lstat, can have been put where it is only by the user or the
@@ -260,37 +411,48 @@ bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+void SetLockNotice(std::function<void(const std::string& message)> notice) {
+    const std::lock_guard<std::recursive_mutex> turn(g_turns);
+    g_notice = std::move(notice);
+}
+
+std::string LockFileOf(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+    return LockFileFor(info);
+}
+
 FolderLock::FolderLock(const std::string& folder, LockKind kind) {
     g_turns.lock();
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // the write itself will report the failure
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return;
-    }
-    m_device = static_cast<unsigned long long>(st.st_dev);
-    m_inode = static_cast<unsigned long long>(st.st_ino);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;  // the write itself will fail
+    m_device = static_cast<unsigned long long>(info.st_dev);
+    m_inode = static_cast<unsigned long long>(info.st_ino);
     m_holds = true;
-    // Another flock on a second descriptor of the folder would wait for this process's own lock.
+    // A second flock of the lock file would wait for this process's own lock.
     if (HeldFolder* held = FindHeld(m_device, m_inode)) {
-        ::close(fd);
         ++held->depth;
         return;
     }
-    LockWaiting(fd, kind == LockKind::exclusive ? LOCK_EX : LOCK_SH);
-    g_held.push_back({m_device, m_inode, fd, 1});
+    g_held.push_back({m_device, m_inode, TakeLockFile(folder, info, kind), 1});
 }
 
 FolderLock::~FolderLock() {
     if (m_holds) {
         HeldFolder* held = FindHeld(m_device, m_inode);
         if (held && --held->depth == 0) {
-            ::close(held->fd);  // closing releases the lock
+            if (held->fd >= 0) ::close(held->fd);  // closing releases the lock
             g_held.erase(g_held.begin() + (held - g_held.data()));
         }
     }
+    // A message waits for the user: not while other processes may wait for a lock of this one.
+    std::vector<std::string> untold;
+    if (g_held.empty()) untold.swap(g_untold);
+    const std::function<void(const std::string&)> notice = untold.empty() ? nullptr : g_notice;
     g_turns.unlock();
+    if (notice) {
+        for (const std::string& text : untold) notice(text);
+    }
 }
 
 std::string FolderOf(const std::string& path) {

@@ -2,12 +2,30 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "files.h"
 #include "profile_store.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
+namespace {
+
+std::vector<PlatformServices*> g_platforms;  // alive, the newest last
+
+}  // namespace
+
+PlatformServices::PlatformServices() {
+    g_platforms.push_back(this);
+    SetLockNotice([](const std::string& text) {
+        if (!g_platforms.empty()) g_platforms.back()->messageBox(text);
+    });
+}
+
+PlatformServices::~PlatformServices() {
+    std::erase(g_platforms, this);
+    if (g_platforms.empty()) SetLockNotice(nullptr);
+}
 
 MenuItem MenuEntry(const std::string& command, const std::string& caption, bool enabled) {
     MenuItem entry;

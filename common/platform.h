@@ -162,7 +162,12 @@ MenuItem MenuSeparator();
 // defaults on the real file system, so a fake only needs a temporary program folder.
 class PlatformServices {
 public:
-    virtual ~PlatformServices() = default;
+    // While it lives, the newest platform shows what the file layer tells of locks it went on
+    // without (SetLockNotice) in a message box.
+    PlatformServices();
+    virtual ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
 
     // The folder that holds the running program, without a trailing separator.
     virtual std::string programFolder() const = 0;

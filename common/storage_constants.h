@@ -72,6 +72,17 @@ inline constexpr const char* kMsgWideTextStart = "Quorvanta cannot read the file
 inline constexpr const char* kMsgWideTextEnd =
     ": it is saved as UTF-16 text. Save it as UTF-8 or ANSI text and launch Quorvanta again.";
 
+// A folder lock that another process kept past the wait (files.h): %1 is the folder, %2 the lock
+// file, %3 the seconds waited; %4, %5 and %6 the holding process's number, program and user.
+inline constexpr const char* kMsgLockHeldBy =
+    "Quorvanta waited %3 seconds for the lock of the folder %1, which process %4 (%5) of the user %6 holds "
+    "on the file %2. Quorvanta goes on without the lock, so changes that process and Quorvanta make at the "
+    "same time to files in that folder may be lost.";
+inline constexpr const char* kMsgLockHeld =
+    "Quorvanta waited %3 seconds for the lock of the folder %1, which another process holds on the file %2. "
+    "Quorvanta goes on without the lock, so changes that process and Quorvanta make at the same time to "
+    "files in that folder may be lost.";
+
 // Skin description file.
 inline constexpr const char* kInitSkinSection = "Init Skin";
 inline constexpr const char* kHotspotSectionPrefix = "Hotspot ";

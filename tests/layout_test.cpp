@@ -9,6 +9,7 @@
 
 #include "fake_platform.h"
 #include "layout.h"
+#include "scoped_variable.h"
 
 namespace quorvanta {
 namespace {
@@ -41,29 +42,7 @@ TEST(Layout, AProgramFolderWithSkinsIsPortableAndAnyOtherIsInstalled) {
     EXPECT_EQ(installed.autostartFile, "/home/u/.config/autostart/quorvanta.desktop");
 }
 
-// Sets (or with nullopt unsets) an environment variable for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing::ScopedVariable;
 
 TEST(Layout, UserFoldersIgnoreRelativeAndEmptyXdgVariables) {
     const ScopedVariable home("HOME", "/home/u");

@@ -275,9 +275,13 @@ TEST_P(ProfileReaders, NeverSeeAPartlyWrittenFile) {
     };
     const ino_t before = inode();
 
+    // The readers are processes of the writer's user: the lock they take turns on is the user's own.
+    const auto asWriter = [&](const std::function<int()>& body) {
+        return inPlace ? testing::UnwritableFolder::AsWriter(body) : body;
+    };
     std::vector<ChildProcess> readers;
     for (int r = 0; r < 2; ++r) {
-        readers.emplace_back([&] {
+        readers.emplace_back(asWriter([&] {
             // Reads until the last version shows; every read must be one whole version.
             const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
             for (;;) {
@@ -286,15 +290,14 @@ TEST_P(ProfileReaders, NeverSeeAPartlyWrittenFile) {
                 if (*bytes == VersionOf(kVersions, kBase)) return 0;
                 if (Clock::now() > limit) return 2;
             }
-        });
+        }));
     }
-    const std::function<int()> write = [&] {
-        for (int version = 1; version <= kVersions; ++version) {
-            if (!WriteProfileString(m_path, "S", "v", ValueOf(version, kBase))) return 1;
-        }
-        return 0;
-    };
-    const int written = ChildProcess(inPlace ? testing::UnwritableFolder::AsWriter(write) : write).exitCode();
+    const int written = ChildProcess(asWriter([&] {
+                            for (int version = 1; version <= kVersions; ++version) {
+                                if (!WriteProfileString(m_path, "S", "v", ValueOf(version, kBase))) return 1;
+                            }
+                            return 0;
+                        })).exitCode();
     EXPECT_EQ(written, 0);
     for (ChildProcess& reader : readers) {
         if (written != 0) reader.kill();  // the last version will not come
