@@ -239,6 +239,8 @@ private slots:
         QCOMPARE(QString::fromStdString(installed.settingsFolder), m_home.path() + "/config/quorvanta");
         QCOMPARE(QString::fromStdString(installed.skinsFolders.front()), m_home.path() + "/data/quorvanta/skins");
         QVERIFY(QFileInfo(m_home.path() + "/config/quorvanta").isDir());
+        QVERIFY(std::filesystem::status((m_home.path() + "/config/quorvanta").toStdString()).permissions() ==
+                std::filesystem::perms::owner_all);
         QVERIFY(QFileInfo(m_home.path() + "/data/quorvanta/skins").isDir());
         QCOMPARE(QString::fromStdString(installed.autostartFile), m_home.path() + "/config/autostart/quorvanta.desktop");
 

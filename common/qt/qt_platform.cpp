@@ -774,9 +774,11 @@ ProgramLayout QtPlatform::layout() const {
     if (!m_layout) {
         m_layout = PlatformServices::layout();
         if (m_layout->installed) {
-            // Writes and the file dialogs need these; a failure shows at the first write.
+            // Writes and the file dialogs need these; a failure shows at the first write. The
+            // settings folder is the user's alone: no one else can read it or put anything in it.
             std::error_code ec;
-            std::filesystem::create_directories(m_layout->settingsFolder, ec);
+            std::filesystem::create_directories(FolderOf(m_layout->settingsFolder), ec);
+            ::mkdir(m_layout->settingsFolder.c_str(), 0700);
             std::filesystem::create_directories(m_layout->skinsFolders.front(), ec);
         }
     }
