@@ -94,6 +94,10 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
     }
 }
 
+// Files and links another user cannot have made: the user's own or the superuser's (a file system
+// without owners, such as a FAT stick mounted for everyone, shows every file as the superuser's).
+bool IsTrustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
 // Rewrites an existing file in place, from the first byte that changes. A shorter content is
 // padded to the old length first and the file cut only once that is on disk: a writer killed
 // before the cut leaves the new text followed by blanks, never by the end of the old one. On a
@@ -103,7 +107,7 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes) {
     if (fd < 0) return false;
     // The file opened is checked again: another file may have taken the name since.
     struct stat info {};
-    const std::optional<std::string> old = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()
+    const std::optional<std::string> old = ::fstat(fd, &info) == 0 && IsTrustedOwner(info.st_uid)
                                                ? ReadRegularFile(fd, std::string::npos)
                                                : std::nullopt;
     if (!old) {
@@ -166,9 +170,17 @@ std::string PrivateTemporaryFolder() {
     return folder;
 }
 
-std::string LockFileFor(const struct stat& folder) {
+}  // namespace
+
+std::string UserLockFolder() {
     std::string place = UserRuntimeFolder();
-    if (place.empty()) place = PrivateTemporaryFolder();
+    return place.empty() ? PrivateTemporaryFolder() : place;
+}
+
+namespace {
+
+std::string LockFileFor(const struct stat& folder) {
+    const std::string place = UserLockFolder();
     if (place.empty()) return {};
     return place + "/quorvanta-lock-" + std::to_string(folder.st_dev) + "-" + std::to_string(folder.st_ino);
 }
@@ -294,10 +306,9 @@ int TakeLockFile(const std::string& folder, const struct stat& info, LockKind ki
 // superuser: it lies in a folder one of them owns and, where others may write to that folder too,
 // one of them owns the link.
 bool IsTrustedLink(const std::string& link, const struct stat& info) {
-    const auto ours = [](uid_t owner) { return owner == ::geteuid() || owner == 0; };
     struct stat folder {};
-    if (::stat(FolderOf(link).c_str(), &folder) != 0 || !ours(folder.st_uid)) return false;
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || ours(info.st_uid);
+    if (::stat(FolderOf(link).c_str(), &folder) != 0 || !IsTrustedOwner(folder.st_uid)) return false;
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || IsTrustedOwner(info.st_uid);
 }
 
 // Puts the components of path on pending, the first one last.
@@ -390,7 +401,7 @@ bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
 
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || old.st_uid != ::geteuid() || IsWriteProtected(target, old.st_mode))) {
+    if (exists && (!S_ISREG(old.st_mode) || !IsTrustedOwner(old.st_uid) || IsWriteProtected(target, old.st_mode))) {
         return false;
     }
     RemoveStaleTemporaries(folder, name);

@@ -21,8 +21,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
 // followed, so a link stays, dangling or not; but only links that no one but the user and the
 // superuser could have put there (in a folder one of them owns and, where others may write to
 // that folder, a link one of them owns), so that another user cannot point the write at a file
-// of the user's own. An existing file keeps its permissions. Nothing is written to a file the
-// user does not own, nor to a write-protected one (the system refuses the write, or its mode
+// of the user's own. An existing file keeps its permissions. Nothing is written to a file of
+// another user (the superuser's may be written), nor to a write-protected one (the system refuses the write, or its mode
 // grants write permission to no one, which the superuser's own checks would pass over). Returns
 // false when nothing was written.
 bool ReplaceFileContent(const std::string& path, const std::string& bytes);
@@ -73,6 +73,11 @@ std::string LockFileOf(const std::string& folder);
 // the process holding it where known. Called on the thread that lets go of the process's last
 // lock; nullptr for none.
 void SetLockNotice(std::function<void(const std::string& message)> notice);
+
+// Where the user's lock files are: the runtime folder (UserRuntimeFolder), or where there is none,
+// a folder of the temporary folder that only the user can enter; "" when that name is taken by
+// something else, which another user may have put there.
+std::string UserLockFolder();
 
 // The folder part of path ("." when it has none).
 std::string FolderOf(const std::string& path);

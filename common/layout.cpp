@@ -87,11 +87,15 @@ UserFolders UserFoldersFromEnvironment() {
 }
 
 std::string UserRuntimeFolder() {
-    const std::string folder = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
-    struct stat info {};
-    if (folder.empty() || ::stat(folder.c_str(), &info) != 0) return {};
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) return {};
-    return folder;
+    auto own = [](const std::string& folder) {
+        struct stat info {};
+        return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    };
+    if (const std::string folder = AbsoluteFromEnvironment("XDG_RUNTIME_DIR"); own(folder)) return folder;
+    // A process started outside the session (by cron, su or ssh) still finds the session's folder.
+    if (const std::string folder = "/run/user/" + std::to_string(::getuid()); own(folder)) return folder;
+    return {};
 }
 
 ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user) {

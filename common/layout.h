@@ -37,8 +37,8 @@ ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& 
 UserFolders UserFoldersFromEnvironment();
 
 // The user's runtime folder, $XDG_RUNTIME_DIR, when it is an absolute path to a folder that only
-// the user owns and can enter (a relative one, another user's or a group's is not the user's own);
-// "" when there is none.
+// the user owns and can enter (a relative one, another user's or a group's is not the user's own),
+// else /run/user/<uid> when that is the user's own; "" when there is none.
 std::string UserRuntimeFolder();
 
 }  // namespace quorvanta

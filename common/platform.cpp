@@ -18,7 +18,7 @@ std::vector<PlatformServices*> g_platforms;  // alive, the newest last
 PlatformServices::PlatformServices() {
     g_platforms.push_back(this);
     SetLockNotice([](const std::string& text) {
-        if (!g_platforms.empty()) g_platforms.back()->messageBox(text);
+        if (!g_platforms.empty()) g_platforms.back()->showLockNotice(text);
     });
 }
 

@@ -227,6 +227,9 @@ public:
 
     // Modal, OK only, titled with the program's name.
     virtual void messageBox(const std::string& text) = 0;
+    // What the file layer tells of a lock it went on without (SetLockNotice), said when the logic
+    // it interrupted has finished; by default at once, in a message box.
+    virtual void showLockNotice(const std::string& text) { messageBox(text); }
     virtual std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) = 0;
     // Shows the menu at the cursor and returns the chosen entry's command, or nullopt.

@@ -73,16 +73,23 @@ TEST(Layout, TheRuntimeFolderIsOnlyAnAbsoluteFolderOfTheUsersOwn) {
     ::chmod(own.c_str(), 0700);
     ::chmod(open.c_str(), 0755);
     const std::string relative = std::filesystem::relative(own).string();
+    // Without a folder of its own in the variable, the session's, where the system has one.
+    const std::string session = "/run/user/" + std::to_string(::getuid());
+    struct stat info {};
+    const std::string other = ::stat(session.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+                                      info.st_uid == ::getuid() && (info.st_mode & 077) == 0
+                                  ? session
+                                  : "";
     struct Case {
         std::optional<std::string> value;
         std::string want;
     };
     const Case cases[] = {
         {own.string(), own.string()},
-        {std::nullopt, ""},
-        {relative, ""},                          // the same folder, named relatively
-        {open.string(), ""},                     // others may enter it
-        {(platform.folder / "none").string(), ""},
+        {std::nullopt, other},
+        {relative, other},  // the same folder, named relatively
+        {open.string(), other},  // others may enter it
+        {(platform.folder / "none").string(), other},
     };
     for (const Case& c : cases) {
         const ScopedVariable runtime("XDG_RUNTIME_DIR", c.value);

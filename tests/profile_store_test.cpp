@@ -246,6 +246,18 @@ TEST_F(ProfileFileTest, AWriteFollowsNoLinkAnotherUserCouldHavePutAndWritesNoFil
     EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 
+// A shared program folder, or a file system without owners (a FAT stick mounted for everyone),
+// shows the settings as the superuser's: the user may still write them.
+TEST_F(ProfileFileTest, AFileOfTheSuperusersThatTheUserMayWriteIsWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "writing as another user needs root";
+    put("[S]\r\na=1\r\n");
+    ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0777), 0);
+    EXPECT_EQ(testing::UnwritableFolder::RunAsWriter([&] { return WriteProfileString(m_path, "S", "a", "2") ? 0 : 1; }),
+              0);
+    EXPECT_EQ(ReadProfileString(m_path, "S", "a"), "2");
+}
+
 TEST_F(ProfileFileTest, AWriteRemovesTheTemporariesOfItsOwnFileThatAKilledWriterLeft) {
     put("[S]\r\na=1\r\n");
     const std::vector<std::string> others = {".other.ini.Ab12Cd", ".settings.ini.Ab12C", ".settings.ini.Ab12Cd.x",

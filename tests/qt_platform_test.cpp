@@ -41,6 +41,7 @@
 #include "files.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
+#include "scoped_variable.h"
 #include "shown_text.h"
 #include "start_at_login.h"
 
@@ -147,11 +148,6 @@ private:
     std::FILE* m_file;
     int m_saved;
 };
-
-// The names in a folder, sorted.
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // The results a launch reported, in order.
 struct Reports {
@@ -501,6 +497,24 @@ private slots:
         QCOMPARE(shown, text);
     }
 
+    // The file layer tells of a lock it went on without in the middle of the logic's work: the
+    // message waits for the event loop, where no half-done work can be seen by timers and calls.
+    void aLockNoticeIsShownFromTheEventLoop() {
+        QtPlatform platform("Quorvanta");
+        const QString text = "Quorvanta waited 5 seconds for the lock of the folder /f.";
+        bool inCall = true, shownInCall = false;
+        QString shown;
+        ModalWatch watch([&](QWidget* box) {
+            shownInCall = inCall;
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) shown = label->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform.showLockNotice(text.toStdString());
+        inCall = false;
+        QTRY_COMPARE(shown, text);
+        QVERIFY(!shownInCall);
+    }
+
     void aProgramsFilterListsWhatTheUserMayRun() {
         QTemporaryDir dir;
         writeScript(dir.path() + "/run.sh", "true");
@@ -830,40 +844,51 @@ private slots:
                          "this start ends.\n"));
     }
 
-    void withoutARuntimeFolderOfTheUsersOwnEveryCopyRunsAndSaysSo() {
-        QTemporaryDir dir, othersFolder;
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        const auto restore = qScopeGuard([&runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+    // Without a runtime folder of the user's own the claim lives in a folder of the temporary
+    // folder that only the user can enter; where another user took that name first, every copy
+    // runs unclaimed and says so, instead of ending unseen.
+    void withoutARuntimeFolderTheClaimIsKeptWhereOnlyTheUserCanGo() {
+        const std::string sessionFolder = "/run/user/" + std::to_string(::getuid());
+        struct stat session {};
+        if (::stat(sessionFolder.c_str(), &session) == 0) QSKIP("the session's runtime folder is found without the variable");
+        QTemporaryDir dir, temp, othersFolder;
+        const testing::ScopedVariable tempFolder("TMPDIR", QFile::encodeName(temp.path()).toStdString());
+        const std::string lockFolder = QFile::encodeName(temp.path()).toStdString() + "/quorvanta-locks-" +
+                                       std::to_string(::geteuid());
         struct Case {
             const char* what;
-            std::optional<QString> folder;
+            std::optional<std::string> runtime;
         };
-        std::vector<Case> cases{{"unset", std::nullopt},
-                                {"relative", QString("run")},
-                                {"shared with every user", QDir::tempPath()}};
-        // Another user's own folder, as `su` leaves it behind: that user could take any claim there.
-        if (::getuid() == 0 && ::chown(QFile::encodeName(othersFolder.path()).constData(), 65534, 65534) == 0) {
-            cases.push_back({"another user's", othersFolder.path()});
-        } else {
-            qInfo("another user's runtime folder is not tried: only the superuser can give a folder away");
-        }
+        const Case cases[] = {{"unset", std::nullopt},
+                              {"relative", "run"},
+                              {"shared with every user", "/tmp"},
+                              {"another user's", QFile::encodeName(othersFolder.path()).toStdString()}};
+        const bool otherUser =
+            ::getuid() == 0 && ::chown(QFile::encodeName(othersFolder.path()).constData(), 65534, 65534) == 0;
         for (const Case& c : cases) {
-            if (c.folder) {
-                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.folder));
-            } else {
-                qunsetenv("XDG_RUNTIME_DIR");
+            if (std::string(c.what) == "another user's" && !otherUser) {
+                qInfo("another user's runtime folder is not tried: only the superuser can give a folder away");
+                continue;
             }
-            const QStringList tempBefore = Entries(QDir::tempPath()), othersBefore = Entries(othersFolder.path());
+            const testing::ScopedVariable runtime("XDG_RUNTIME_DIR", c.runtime);
             FolderPlatform first(dir.path().toStdString()), second(dir.path().toStdString());
-            StandardErrorCapture said;
             QVERIFY2(first.claimInstance(1, false), c.what);
-            QVERIFY2(second.claimInstance(1, true), c.what);
-            QVERIFY2(said.text().find("instance 1 runs without a claim on a single copy: there is no runtime "
-                                      "folder of the user's own ($XDG_RUNTIME_DIR).") != std::string::npos,
+            QVERIFY2(!second.claimInstance(1, false), c.what);
+            struct stat info {};
+            QVERIFY2(::stat(lockFolder.c_str(), &info) == 0 && info.st_uid == ::geteuid() &&
+                         (info.st_mode & 0777) == 0700,
                      c.what);
-            QCOMPARE(Entries(QDir::tempPath()), tempBefore);
-            QCOMPARE(Entries(othersFolder.path()), othersBefore);
         }
+        if (::getuid() != 0) QSKIP("a folder of another user in the temporary folder needs root");
+        std::filesystem::remove_all(lockFolder);
+        QVERIFY(::mkdir(lockFolder.c_str(), 0700) == 0 && ::chown(lockFolder.c_str(), 65534, 65534) == 0);
+        const testing::ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+        FolderPlatform first(dir.path().toStdString()), second(dir.path().toStdString());
+        StandardErrorCapture said;
+        QVERIFY(first.claimInstance(1, false));
+        QVERIFY(second.claimInstance(1, true));
+        QVERIFY(said.text().find("instance 1 runs without a claim on a single copy: there is no folder for it "
+                                 "that only the user can write.") != std::string::npos);
     }
 
     void aLockFileNobodyHoldsIsNoClaimWhateverItHolds() {

@@ -27,6 +27,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyleOptionMenuItem>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QPlatformSurfaceEvent>
@@ -735,6 +736,9 @@ constexpr int kUnseenPointer = -32768;
 
 struct QtPlatform::Claim {
     ~Claim() {
+        // The server first: closing it removes its socket by name, which once the claim is gone
+        // may be the next copy's.
+        server.close();
         if (lock >= 0) ::close(lock);  // closing lets the claim go
     }
     int lock = -1;
@@ -862,6 +866,12 @@ void QtPlatform::messageBox(const std::string& text) {
     GiveKeyboardBack(owner);
 }
 
+void QtPlatform::showLockNotice(const std::string& text) {
+    // From the event loop: the file operation that met the lock may be half way through the
+    // logic's work, which a modal loop run now would let timers and calls see.
+    QTimer::singleShot(0, m_helpers.get(), [this, text] { messageBox(text); });
+}
+
 std::optional<FileDialogAnswer> QtPlatform::openFileDialog(const FileDialogRequest& request) {
     return RunFileDialog(dialogOwner(), request, QFileDialog::AcceptOpen);
 }
@@ -974,9 +984,9 @@ LaunchResult QtPlatform::startProgram(const std::string& path, const std::vector
 }
 
 std::string QtPlatform::claimPath(int number) const {
-    // Only the user's own runtime folder: in a shared one, such as /tmp, another user could take
-    // the claim first and stop every start.
-    const std::string place = UserRuntimeFolder();
+    // Only a folder of the user's own: in a shared one, such as /tmp, another user could take the
+    // claim first and stop every start.
+    const std::string place = UserLockFolder();
     if (place.empty()) return {};
     // The folder's bytes: a name that is no valid text must not share its key with another.
     std::error_code ec;
@@ -998,7 +1008,7 @@ bool QtPlatform::claimInstance(int number, bool call) {
                      why.c_str());
         return true;
     };
-    if (path.empty()) return unclaimed("there is no runtime folder of the user's own ($XDG_RUNTIME_DIR).");
+    if (path.empty()) return unclaimed("there is no folder for it that only the user can write.");
     auto claim = std::make_unique<Claim>();
     // The lock is the file's flock, which ends with its process however it ends, so whatever a
     // file left behind holds, garbage or nothing, is no claim. Its name sits in the user's own

@@ -94,6 +94,7 @@ public:
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
     void messageBox(const std::string& text) override;
+    void showLockNotice(const std::string& text) override;
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
