@@ -172,6 +172,18 @@ std::string PrivateTemporaryFolder() {
 
 }  // namespace
 
+int OpenLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
 std::string UserLockFolder() {
     std::string place = UserRuntimeFolder();
     return place.empty() ? PrivateTemporaryFolder() : place;
@@ -183,18 +195,6 @@ std::string LockFileFor(const struct stat& folder) {
     const std::string place = UserLockFolder();
     if (place.empty()) return {};
     return place + "/quorvanta-lock-" + std::to_string(folder.st_dev) + "-" + std::to_string(folder.st_ino);
-}
-
-// The lock file, made if need be; -1 when what has its name is not a regular file of the user's.
-int OpenLockFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 enum class Locking { had, busy, failed };

@@ -79,6 +79,10 @@ void SetLockNotice(std::function<void(const std::string& message)> notice);
 // something else, which another user may have put there.
 std::string UserLockFolder();
 
+// The lock file at path, made 0600 if need be and opened without following a link; -1 with errno
+// set when it cannot be opened or what has its name is not a regular file of the user's (EPERM).
+int OpenLockFile(const std::string& path);
+
 // The folder part of path ("." when it has none).
 std::string FolderOf(const std::string& path);
 

@@ -54,4 +54,10 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+std::string FillPlaceholder(std::string message, std::string_view placeholder, std::string_view value) {
+    if (const std::size_t at = message.find(placeholder); at != std::string::npos)
+        message.replace(at, placeholder.size(), value);
+    return message;
+}
+
 }  // namespace quorvanta

@@ -21,4 +21,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Matches name against a pattern with '*' and '?', ignoring ASCII letter case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
+// A message with its placeholder (such as "%FILE%") replaced by value, once.
+std::string FillPlaceholder(std::string message, std::string_view placeholder, std::string_view value);
+
 }  // namespace quorvanta

@@ -10,6 +10,7 @@
 #include "old_skin.h"
 #include "skin_description.h"
 #include "storage_constants.h"
+#include "text.h"
 
 namespace quorvanta {
 namespace {
@@ -466,10 +467,7 @@ void SkinEditor::openSkinFile(const std::string& path) {
 }
 
 void SkinEditor::openSkin(const std::string& path) {
-    auto refuse = [this, &path](std::string message) {
-        message.replace(message.find("%FILE%"), 6, path);
-        m_platform.messageBox(message);
-    };
+    auto refuse = [this, &path](const char* message) { m_platform.messageBox(FillPlaceholder(message, "%FILE%", path)); };
     // Anything but a regular file reads as an empty skin, whose picture would be blamed.
     const PathKind kind = m_platform.pathKind(path);
     if (kind != PathKind::file) {

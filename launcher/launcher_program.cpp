@@ -3,6 +3,7 @@
 #include "launcher_constants.h"
 #include "start_at_login.h"
 #include "storage_constants.h"
+#include "text.h"
 
 namespace quorvanta {
 
@@ -126,9 +127,7 @@ void LauncherProgram::toggleStartAtLogin() {
 }
 
 void LauncherProgram::reportFailure(const char* message, const std::string& file) {
-    std::string text = message;
-    text.replace(text.find("%FILE%"), 6, file);
-    m_platform.messageBox(text);
+    m_platform.messageBox(FillPlaceholder(message, "%FILE%", file));
 }
 
 }  // namespace quorvanta

@@ -71,9 +71,7 @@ bool LauncherWindow::runLoadStep() {
     std::string failedKey;
     if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts,
                  m_rebuilding ? SettingsFailure::report : SettingsFailure::endProgram, &failedKey)) {
-        std::string reason = kMsgSettingUnusable;
-        reason.replace(reason.find("%KEY%"), 5, failedKey);
-        m_failure = reason;
+        m_failure = FillPlaceholder(kMsgSettingUnusable, "%KEY%", failedKey);
         return false;
     }
     // A release without a drag stores the recorded position; it starts where the window was placed.

@@ -67,12 +67,11 @@ std::optional<std::string> AutostartEntry(const std::string& program) {
     // finds one whose path holds "%"; only a shell named first could run it, and no start of
     // ours goes through a shell.
     if (!FitsDesktopEntry(program) || program.find('%') != std::string::npos) return std::nullopt;
-    const std::string command = DesktopExecArgument(program);
     return std::string("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=") +
            kLauncherTitle + "\n" + "Comment=" + kDesktopComment + "\n" +
-           "Exec=" + command + "\n" +
+           "Exec=" + DesktopExecArgument(program) + "\n" +
            "Icon=" + kLauncherProgram + "\n" +
            "Terminal=false\n";
 }

@@ -1014,7 +1014,7 @@ bool QtPlatform::claimInstance(int number, bool call) {
     // file left behind holds, garbage or nothing, is no claim. Its name sits in the user's own
     // folder; a link put there is not followed.
     const std::string lockFile = path + ".lock";
-    claim->lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    claim->lock = OpenLockFile(lockFile);
     if (claim->lock < 0) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
     if (::flock(claim->lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
