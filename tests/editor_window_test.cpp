@@ -12,6 +12,7 @@
 
 #include "qt_platform.h"
 #include "skin_editor.h"
+#include "try_wait.h"
 
 namespace quorvanta {
 
@@ -181,7 +182,7 @@ private slots:
         QTest::keyClick(window.windowHandle(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(platform.dialogs, 1);
         // The keyboard is the window's again, and the arrow keys go where they went before.
-        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        TRY_COMPARE(QApplication::activeWindow(), &window);
         QVERIFY(window.canvas()->hasFocus());
     }
 
@@ -258,9 +259,9 @@ private slots:
 
         // Pointer movement below the panel's top enables it; over the picture it is disabled again.
         QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));
-        QTRY_VERIFY(window.panel()->isEnabled());
+        TRY_VERIFY(window.panel()->isEnabled());
         QTest::mouseMove(window.skinPicture(), QPoint(10, 10));
-        QTRY_VERIFY(!window.panel()->isEnabled());
+        TRY_VERIFY(!window.panel()->isEnabled());
         QVERIFY(!window.hint()->isHidden());
         QCOMPARE(window.hint()->text(), QString("Left-click to add a hotspot.."));
         // The hint stays while the pointer moves onto it, and a click shows the selected slot.

@@ -16,6 +16,7 @@
 #include "dialog_watch.h"
 #include "launcher_constants.h"
 #include "launcher_settings.h"
+#include "try_wait.h"
 #include "launcher_widget.h"
 #include "preferences.h"
 #include "preferences_dialog.h"
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(note->geometry().right() + 1 + 4, lip);  // left of the lip
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
         QVERIFY(QApplication::activeWindow() != note);  // it does not take the keyboard
-        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
+        TRY_VERIFY_WITHIN(!note->isVisible(), 3000);
     }
 
     // A target too wide for a line, which word wrap cannot break, is shortened with an ellipsis
@@ -630,7 +631,7 @@ private slots:
         QCOMPARE(seen.modality, Qt::WindowModal);
         QCOMPARE(dialogBlocks.blocked, 1);
         QCOMPARE(launcherBlocks.blocked, 0);
-        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        TRY_COMPARE(QApplication::activeWindow(), &dialog);
     }
 
     void aWaylandSessionRunsOnXWaylandUnlessThePlatformWasChosen() {

@@ -39,6 +39,7 @@
 #include "child_process.h"
 #include "dialog_watch.h"
 #include "files.h"
+#include "try_wait.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
 #include "scoped_variable.h"
@@ -255,7 +256,7 @@ private slots:
         skin.close();
         FolderPlatform platform(dir.path().toStdString());
         QVERIFY(platform.openInTextEditor(skin.fileName().toStdString()).started);
-        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/text-handler.sh.out"), skin.fileName(), 10000);
+        TRY_COMPARE_WITHIN(read(m_home.path() + "/text-handler.sh.out"), skin.fileName(), 10000);
         QCOMPARE(why(platform.openInTextEditor((dir.path() + "/skins/missing.qs").toStdString())),
                  "it does not exist.");
     }
@@ -268,7 +269,7 @@ private slots:
         manual.close();
         FolderPlatform platform(dir.path().toStdString());
         QVERIFY(platform.openDocument(manual.fileName().toStdString()).started);
-        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/html-handler.sh.out"), manual.fileName(), 10000);
+        TRY_COMPARE_WITHIN(read(m_home.path() + "/html-handler.sh.out"), manual.fileName(), 10000);
         QCOMPARE(why(platform.openDocument((dir.path() + "/gone.html").toStdString())), "it does not exist.");
     }
 
@@ -278,7 +279,7 @@ private slots:
         writeScript(dir.path() + "/args.sh", "printf '%s|%s' \"$1\" \"$2\" > \"$0.out\"");
         FolderPlatform platform(dir.path().toStdString());
         QVERIFY(platform.startProgram((dir.path() + "/args.sh").toStdString(), {"/a b/c.qs", "$HOME;x"}).started);
-        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/args.sh.out"), QString("/a b/c.qs|$HOME;x"), 10000);
+        TRY_COMPARE_WITHIN(read(dir.path() + "/args.sh.out"), QString("/a b/c.qs|$HOME;x"), 10000);
         QCOMPARE(why(platform.startProgram((dir.path() + "/missing").toStdString())), "it does not exist.");
         QFile plain(dir.path() + "/plain.sh");  // not executable
         QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -400,7 +401,7 @@ private slots:
             });
             dialog();
             QCOMPARE(parent, &owner);
-            QTRY_COMPARE(QApplication::activeWindow(), &owner);
+            TRY_COMPARE(QApplication::activeWindow(), &owner);
         }
     }
 
@@ -423,7 +424,7 @@ private slots:
         QTest::mouseClick(&menu, Qt::RightButton, {}, QPoint(1, 1));
         menu.close();
         other.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        TRY_COMPARE(QApplication::activeWindow(), &other);
         QCOMPARE(DialogOwner(), &owner);
 
         BlockCounter ownerBlocks(owner), otherBlocks(other);
@@ -439,11 +440,11 @@ private slots:
         QVERIFY(!seen.onTop);
         QCOMPARE(ownerBlocks.blocked, 1);
         QCOMPARE(otherBlocks.blocked, 0);
-        QTRY_COMPARE(QApplication::activeWindow(), &owner);  // the keyboard is back on its window
+        TRY_COMPARE(QApplication::activeWindow(), &owner);  // the keyboard is back on its window
 
         QTest::keyClick(&other, Qt::Key_A);
         other.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        TRY_COMPARE(QApplication::activeWindow(), &other);
         FileDialogRequest request;
         request.filters = {{"All files (*)", "*"}};
         {
@@ -455,7 +456,7 @@ private slots:
         QCOMPARE(seen.modality, Qt::WindowModal);
         QCOMPARE(ownerBlocks.blocked, 1);
         QCOMPARE(otherBlocks.blocked, 1);
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        TRY_COMPARE(QApplication::activeWindow(), &other);
 
         // The dialogs of a topmost window are topmost too, and so is a window given it as owner.
         other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
@@ -511,7 +512,7 @@ private slots:
         });
         platform.showLockNotice(text.toStdString());
         inCall = false;
-        QTRY_COMPARE(shown, text);
+        TRY_COMPARE(shown, text);
         QVERIFY(!shownInCall);
     }
 
@@ -579,7 +580,7 @@ private slots:
         Reports reports;
         platform.openFile(kLatin1Name + ".sh", reports.done());
         const std::string out = folder + "/" + kLatin1Name + ".sh.out";
-        QTRY_VERIFY_WITH_TIMEOUT(::access(out.c_str(), R_OK) == 0, 10000);
+        TRY_VERIFY_WITHIN(::access(out.c_str(), R_OK) == 0, 10000);
         QCOMPARE(reports.said(), QString("started"));
     }
 
@@ -688,7 +689,7 @@ private slots:
         FolderPlatform platform(dir.path().toStdString());
         Reports reports;
         platform.openFile("tools/where.sh", reports.done());
-        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/tools/where.sh.out"), QDir(dir.path()).canonicalPath(), 10000);
+        TRY_COMPARE_WITHIN(read(dir.path() + "/tools/where.sh.out"), QDir(dir.path()).canonicalPath(), 10000);
         QCOMPARE(reports.said(), QString("started"));
     }
 
@@ -702,7 +703,7 @@ private slots:
         FolderPlatform platform(dir.path().toStdString());
         Reports reports;
         platform.openFile((dir.path() + "/app.desktop").toStdString(), reports.done());
-        QTRY_COMPARE_WITH_TIMEOUT(read(dir.path() + "/app.out"), QString("started"), 10000);
+        TRY_COMPARE_WITHIN(read(dir.path() + "/app.out"), QString("started"), 10000);
         QCOMPARE(reports.said(), QString("started"));
     }
 
@@ -711,7 +712,7 @@ private slots:
         Reports reports;
         platform.openUrl("quorvanta-test://host/page?q=1", reports.done());
         QCOMPARE(reports.said(), QString("started"));
-        QTRY_COMPARE_WITH_TIMEOUT(read(m_home.path() + "/scheme-handler.sh.out"),
+        TRY_COMPARE_WITHIN(read(m_home.path() + "/scheme-handler.sh.out"),
                                   QString("quorvanta-test://host/page?q=1"), 10000);
     }
 
@@ -789,7 +790,7 @@ private slots:
             Reports reports;
             platform.connectNetwork(c.name, reports.done());
             QVERIFY(reports.results.empty());  // the user-interface thread is not held up
-            QTRY_COMPARE_WITH_TIMEOUT(reports.results.size(), std::size_t(1), 10000);
+            TRY_COMPARE_WITHIN(reports.results.size(), std::size_t(1), 10000);
             QCOMPARE(reports.results[0].started, c.started);
             QCOMPARE(reports.results[0].reason, std::string(c.reason));
             QTest::qWait(50);
@@ -808,7 +809,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(calls, 0);  // a claim that does not call has not called
         QVERIFY(!second.claimInstance(1, true));
-        QTRY_COMPARE(calls, 1);
+        TRY_COMPARE(calls, 1);
         QVERIFY(second.claimInstance(2, false));  // another instance of the same folder
         FolderPlatform elsewhere(otherDir.path().toStdString());
         QVERIFY(elsewhere.claimInstance(1, false));  // the same instance of another folder
@@ -934,7 +935,7 @@ private slots:
         next.whenCalled([&calls] { ++calls; });
         QVERIFY(next.claimInstance(1, false));
         QVERIFY(!later.claimInstance(1, true));
-        QTRY_COMPARE(calls, 1);  // the socket left behind did not keep it from listening
+        TRY_COMPARE(calls, 1);  // the socket left behind did not keep it from listening
     }
 };
 
