@@ -85,7 +85,9 @@ class LauncherMonitorsTest(MonitorsCase):
     def test_at_a_shared_edge_nothing_shows_on_the_neighbour_and_its_pointer_does_not_call_the_launcher(self):
         window = self.start(instance_section(1, skin="wide.qs", x=300, y=300))[0]
         self.wait_native(window, 634, 300, 6, H)
-        self.assertEqual(self.face_columns(350), [635, 636, 637, 638, 639])  # the lip, but its frame's pixel
+        # The lip, but its frame's pixel; drawn a moment after the window is in place.
+        lip = [635, 636, 637, 638, 639]
+        wait_for(lambda: self.face_columns(350) == lip, f"the face in columns {lip} only")
         for x in (641, 700, 1200):  # on the right monitor, level with the launcher
             self.x.window_under(x, 350)
             stays(lambda: self.x.geometry(window)["x"] == 634, "the launcher hidden", 0.5)
