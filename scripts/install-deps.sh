@@ -6,19 +6,30 @@
 #   desktops  that, and the window managers of the other common desktops (make test-desktops;
 #             kwin alone brings well over a hundred packages, xfwm4 needs a session bus)
 #   fuzz      the compiler and runtime of the fuzz targets instead (make fuzz)
+#   release-root  what makes and enters a root of another Debian release (make test-debian13)
 set -eu
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream lintian fonts-dejavu-core"
 desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+# The sanitizer and fuzzer runtime of the release's default clang (14 in Debian 12, 19 in 13),
+# whose package carries the version in its name.
+clang_runtime() {
+  apt-cache show clang >/dev/null 2>&1 || $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+  version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -1)
+  echo "libclang-rt-${version:-14}-dev"
+}
 case "${1:-test}" in
   run) packages=$run ;;
   deb) packages=$deb ;;
   test) packages=$test ;;
   desktops) packages=$desktops ;;
-  fuzz) packages="cmake make clang libclang-rt-14-dev" ;;
-  *) echo "usage: $0 [run|deb|test|desktops|fuzz]" >&2; exit 2 ;;
+  fuzz) packages="cmake make clang $(clang_runtime)" ;;
+  release-root) packages="debootstrap zstd util-linux iproute2" ;;
+  *) echo "usage: $0 [run|deb|test|desktops|fuzz|release-root]" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do
@@ -26,8 +37,6 @@ for p in $packages; do
 done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
 export DEBIAN_FRONTEND=noninteractive
 # Another apt run may hold the locks for a while: wait for it rather than fail. The install waits
 # by itself; the update does not wait for the package lists' lock, so it is tried again.
