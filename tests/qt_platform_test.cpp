@@ -322,7 +322,7 @@ private slots:
             Reports reports;
             platform.openFile(entry, reports.done());  // through GIO
             QVERIFY2(reports.said() == "started", qPrintable(QString(name) + ": " + reports.said()));
-            QTRY_VERIFY2_WITH_TIMEOUT(ReadFileBytes(started) == program, name, 10000);
+            TRY_VERIFY2_WITHIN(ReadFileBytes(started) == program, name, 10000);
         }
     }
 

@@ -9,6 +9,10 @@
     do {                                                                        \
         if (!QTest::qWaitFor([&] { return bool(condition); }, ms)) QVERIFY(condition); \
     } while (false)
+#define TRY_VERIFY2_WITHIN(condition, message, ms)                              \
+    do {                                                                        \
+        if (!QTest::qWaitFor([&] { return bool(condition); }, ms)) QVERIFY2(condition, message); \
+    } while (false)
 #define TRY_COMPARE_WITHIN(actual, expected, ms)                                \
     do {                                                                        \
         if (!QTest::qWaitFor([&] { return (actual) == (expected); }, ms))       \
