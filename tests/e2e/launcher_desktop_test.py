@@ -5,7 +5,8 @@ it and giving the keyboard back."""
 import os
 import unittest
 
-from program_case import Hotspot, ProgramCase, instance_section, known_fault_under, write_skin
+from program_case import (Hotspot, ProgramCase, instance_section, kept_above_under_kwin6, known_fault_under,
+                          write_skin)
 from x11_session import stays, wait_for, write_bitmap
 
 CAPTION = r"^Quorvanta 2\.0 \(desk\.qs\)$"
@@ -75,6 +76,7 @@ class LauncherDesktopTest(ProgramCase):
         self.x.key("Escape")
         wait_for(lambda: not self.x.popup_menus(self.process.pid), "the popup menu to close")
 
+    @kept_above_under_kwin6
     def test_always_on_top_keeps_it_above_an_activated_window_and_switches_while_it_runs(self):
         window = self.start(on_top=1)
         other = self.other_window()
@@ -90,6 +92,7 @@ class LauncherDesktopTest(ProgramCase):
         wait_for(lambda: self.on_top_at(COVERED, window), "the launcher above the activated window again")
         stays(lambda: self.on_top_at(COVERED, window), "the launcher above", seconds=0.5)
 
+    @kept_above_under_kwin6
     def test_without_always_on_top_a_normal_window_covers_it(self):
         window = self.start(on_top=0)
         self.assertTrue(self.on_top_at(COVERED, window))  # nothing over it yet

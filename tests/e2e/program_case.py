@@ -3,6 +3,7 @@ for every test, settings files, starting the programs, and ending everything the
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 from collections import namedtuple
@@ -11,6 +12,22 @@ from x11_session import XSession, kill_programs_in, wait_for
 
 INSTALLED = os.environ.get("QUORVANTA_INSTALLED", "")  # set by run_e2e.sh
 WINDOW_MANAGER = os.environ.get("QUORVANTA_WM", "openbox")  # as XSession starts it
+
+
+def _kwin_major():
+    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "kwin-x11"], capture_output=True, text=True).stdout
+    digits = version.split(":")[-1].split(".")[0]
+    return int(digits) if digits.isdigit() else 0
+
+
+def kept_above_under_kwin6(test):
+    """Marks a test of a launcher that others may cover. kwin 6 keeps a dock above normal windows
+    even when it asks to stand below them (_NET_WM_STATE_BELOW): its stacking list has the
+    launcher over a window activated after it, while a window typed normal is covered. kwin 5
+    puts such a dock among normal windows. There the test still runs and must fail."""
+    if WINDOW_MANAGER == "kwin_x11" and _kwin_major() >= 6:
+        return unittest.expectedFailure(test)
+    return test
 
 
 def known_fault_under(*managers):
@@ -73,6 +90,7 @@ class ProgramCase(unittest.TestCase):
         if os.path.exists(self.ini):
             os.remove(self.ini)
         self.processes = []
+        self.said = []
 
     def tearDown(self):
         kill_programs_in(self.folder)
@@ -80,14 +98,26 @@ class ProgramCase(unittest.TestCase):
             process.wait(5)
         # Windows of this test must be gone before the next one looks for its own.
         wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the test's windows to close")
+        if self._failed():
+            for path, process in self.said:
+                with open(path, errors="replace") as f:
+                    sys.stderr.write(f"--- {os.path.basename(path)}, exit status {process.returncode}:\n{f.read()}")
         shutil.rmtree(self.base, ignore_errors=True)
 
     def run_program(self, name="quorvanta", env=None):
         # Started from another folder: the program must find its files beside itself.
-        process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=env or self.x.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What it says on its standard error is shown should the test fail.
+        path = os.path.join(self.base, f"{name}-{len(self.processes)}.stderr")
+        with open(path, "wb") as said:
+            process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=env or self.x.env,
+                                       stdout=subprocess.DEVNULL, stderr=said)
         self.processes.append(process)
+        self.said.append((path, process))
         return process
+
+    def _failed(self):
+        result = getattr(self, "_outcome", None) and self._outcome.result
+        return bool(result) and any(test is self for test, _ in result.failures + result.errors)
 
     def write_settings(self, *sections, total=None):
         with open(self.ini, "w", newline="") as f:
