@@ -9,12 +9,15 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS := profile skin_description old_skin
 
-CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# More cache settings for every configure, e.g. -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+CMAKE_FLAGS ?=
+
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 # The portable layout: one program folder with everything beside the executables.
 PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
 
-.PHONY: all deps configure build test test-desktops sanitize run install deb screenshots bench fuzz clean
+.PHONY: all deps configure build test test-desktops test-debian13 sanitize run install deb screenshots bench fuzz clean
 
 all: build
 
@@ -44,7 +47,7 @@ SANITIZE_OPTIONS := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:
 # -O1 with line tables only: reports keep their files and lines, and it builds in a third of the time.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DQUORVANTA_SANITIZE=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(SANITIZE_BUILD) && env $(SANITIZE_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
@@ -53,6 +56,11 @@ sanitize: deps
 test-desktops: install
 	@sh scripts/install-deps.sh desktops
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L desktops
+
+# Everything again on Debian 13 with Qt 6.8, in a root of that release (scripts/debian13.sh):
+# the tests with warnings as errors, the other desktops, fuzzing, and the package installed.
+test-debian13:
+	@sh scripts/debian13.sh
 
 # Only what building and running need: no test tools, no tests built.
 run:
