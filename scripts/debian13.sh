@@ -70,6 +70,6 @@ enter --net sh -eu -c '
   make --no-print-directory test-desktops BUILD='"$build"'
   make --no-print-directory fuzz FUZZ_BUILD='"$build"'-fuzz FUZZ_SECONDS=5
   make --no-print-directory deb BUILD='"$build"'
-  apt-get install -qq -y --no-download ./'"$build"'/package/quorvanta_*.deb >/dev/null
+  dpkg -i '"$build"'/package/quorvanta_*.deb >/dev/null
   sh tests/e2e/run_e2e.sh '"$build"' tests/e2e/installed_package_test.py
   echo "Debian 13: all passed"'
