@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "editor_constants.h"
+#include "dialogs.h"
 #include "editor_window.h"
 #include "qt_platform.h"
 #include "skin_editor.h"

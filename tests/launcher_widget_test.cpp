@@ -20,6 +20,7 @@
 #include "preferences.h"
 #include "preferences_dialog.h"
 #include "launcher_window.h"
+#include "pictures.h"
 #include "profile_store.h"
 #include "qt_platform.h"
 #include "shown_text.h"

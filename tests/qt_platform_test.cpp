@@ -38,12 +38,17 @@
 
 #include "child_process.h"
 #include "dialog_watch.h"
+#include "dialogs.h"
 #include "files.h"
+#include "launching.h"
+#include "pictures.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
 #include "scoped_variable.h"
 #include "shown_text.h"
 #include "start_at_login.h"
+#include "text_conversions.h"
+#include "units.h"
 
 namespace quorvanta {
 

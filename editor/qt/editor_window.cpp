@@ -9,7 +9,11 @@
 #include <algorithm>
 
 #include "editor_constants.h"
+#include "dialogs.h"
+#include "pictures.h"
 #include "qt_platform.h"
+#include "text_conversions.h"
+#include "units.h"
 
 namespace quorvanta {
 namespace {

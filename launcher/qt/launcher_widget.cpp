@@ -11,8 +11,11 @@
 
 #include "launcher_constants.h"
 #include "monitors.h"
+#include "pictures.h"
 #include "pointer_motion.h"
 #include "qt_platform.h"
+#include "text_conversions.h"
+#include "units.h"
 
 namespace quorvanta {
 namespace {

@@ -11,7 +11,10 @@
 
 #include "launcher_constants.h"
 #include "launcher_widget.h"
+#include "dialogs.h"
 #include "qt_platform.h"
+#include "text_conversions.h"
+#include "units.h"
 
 namespace quorvanta {
 namespace {
