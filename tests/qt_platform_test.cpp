@@ -49,6 +49,8 @@
 #include "start_at_login.h"
 #include "text_conversions.h"
 #include "units.h"
+#include "window_system.h"
+#include "x11_window_system.h"
 
 namespace quorvanta {
 
@@ -471,10 +473,10 @@ private slots:
         QVERIFY(seen.onTop);
         QWidget given;
         given.show();
-        SetOwner(given, other);
+        TheWindowSystem().setOwner(given, other);
         QVERIFY(given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
-        OwnerLayerChanged(other);
+        TheWindowSystem().ownerLayerChanged(other);
         QVERIFY(!given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
         // With no window of the program shown, a dialog is modal to the whole program.

@@ -17,8 +17,8 @@
 #include <deque>
 #include <map>
 
-#include "qt_platform.h"
 #include "text_conversions.h"
+#include "window_system.h"
 
 namespace quorvanta {
 namespace {
@@ -119,7 +119,7 @@ int ExecOwned(QDialog& dialog, QWidget* owner) {
 // Once a dialog of owner is gone, owner has the keyboard again, unless it never takes it.
 void GiveKeyboardBack(const QPointer<QWidget>& owner) {
     if (owner && owner->isVisible() && !owner->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        TakeKeyboardBack(*owner);
+        TheWindowSystem().takeKeyboardBack(*owner);
 }
 
 std::optional<FileDialogAnswer> RunFileDialog(const QPointer<QWidget>& owner, const FileDialogRequest& request,

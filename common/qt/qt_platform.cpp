@@ -1,21 +1,15 @@
 #include "qt_platform.h"
 
 #include <sys/stat.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCursor>
-#include <QIcon>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 #include "dialogs.h"
@@ -24,255 +18,17 @@
 #include "pictures.h"
 #include "text_conversions.h"
 #include "units.h"
+#include "window_system.h"
 
 namespace quorvanta {
-namespace {
-
-// Each name is asked of the server once: some are needed on every pointer movement.
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
-    const auto key = std::make_pair(connection, std::string(name));
-    if (const auto found = known.find(key); found != known.end()) return found->second;
-    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    if (atom != XCB_ATOM_NONE) known.emplace(key, atom);
-    return atom;
-}
-
-// nullptr on other platforms, such as the offscreen platform of the tests.
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// Qt sends a window's shape as one request of its rectangles; a request longer than the server
-// takes ends the connection, and the program with it.
-bool FitsShapeRequest(const QRegion& region) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return true;
-    constexpr std::uint64_t kHeaderBytes = 16, kRectangleBytes = 8;  // ShapeRectangles, xcb_rectangle_t
-    const std::uint64_t limit = std::uint64_t(xcb_get_maximum_request_length(connection)) * 4;
-    return kHeaderBytes + kRectangleBytes * std::uint64_t(region.rectCount()) <= limit;
-}
-
-xcb_window_t RootWindow(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-// A request about window to the window manager, which handles it in turn with the events it has.
-void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* type,
-                      std::initializer_list<uint32_t> data) {
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = Atom(connection, type);
-    std::copy(data.begin(), data.end(), request.data.data32);
-    xcb_send_event(connection, 0, RootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
-}
-
-}  // namespace
-
-bool PointerWatch::eventFilter(QObject* object, QEvent* event) {
-    if (object->isWindowType()) {
-        if (event->type() == QEvent::Leave) {
-            m_left = true;
-            m_where = QCursor::pos();
-        } else if (event->type() == QEvent::Enter) {
-            m_left = false;
-        }
-    }
-    return false;
-}
-
-bool PointerWatch::unseen(const QPoint& pos) const { return m_left && pos == m_where; }
-
-namespace {
-
-bool AskWhetherXWayland() {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return false;
-    const char name[] = "XWAYLAND";
-    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, uint16_t(strlen(name)), name);
-    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
-    const bool present = reply && reply->present;
-    free(reply);
-    if (present) return true;
-    // Older XWayland servers lack the extension but name their outputs after themselves.
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name().startsWith("XWAYLAND")) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool RunsOnXWayland() {
-    static const bool xwayland = AskWhetherXWayland();  // the server does not change
-    return xwayland;
-}
-
-void KeepOffTaskbar(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return;
-    const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
-    xcb_flush(connection);
-}
-
-void TakeKeyboardBack(QWidget& window) {
-    window.activateWindow();
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return;
-    // Qt may give the focus directly, which the manager undoes when it then handles the closed
-    // window; a request to the manager is handled after it. Source 1: from an application.
-    AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_ACTIVE_WINDOW", {1, XCB_CURRENT_TIME});
-}
-
-void OwnerLayerChanged(QWidget& owner) { FollowOwnersLayer(owner); }
-
-namespace {
-
-// How the window manager, if one runs, takes a request to raise a window.
-enum class Raising { direct, restack, restackUnsupported };
-
-// A manager names its check window on the root; the requests it takes are listed there too.
-// What it takes is asked once per manager: only the check is asked on each raise.
-Raising HowToRaise(xcb_connection_t* connection) {
-    xcb_get_property_reply_t* check = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, RootWindow(connection), Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                         XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    xcb_window_t manager = XCB_NONE;
-    if (check && xcb_get_property_value_length(check) >= int(sizeof(xcb_window_t))) {
-        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check));
-    }
-    free(check);
-    if (manager == XCB_NONE) return Raising::direct;
-
-    static xcb_window_t asked = XCB_NONE;
-    static bool restacks = false;
-    if (manager != asked) {
-        asked = manager;
-        restacks = false;
-        const xcb_atom_t restack = Atom(connection, "_NET_RESTACK_WINDOW");
-        xcb_get_property_reply_t* supported = xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, RootWindow(connection), Atom(connection, "_NET_SUPPORTED"),
-                             XCB_ATOM_ATOM, 0, 4096),
-            nullptr);
-        if (supported) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
-            const int count = xcb_get_property_value_length(supported) / int(sizeof(xcb_atom_t));
-            restacks = std::find(atoms, atoms + count, restack) != atoms + count;
-        }
-        free(supported);
-    }
-    return restacks ? Raising::restack : Raising::restackUnsupported;
-}
-
-void RaiseWithOwned(QWidget& window, xcb_connection_t* connection, Raising raising) {
-    if (raising == Raising::direct) {
-        window.raise();
-    } else if (raising == Raising::restack) {
-        // A window manager stacks the windows it manages: asked directly, some only restack the
-        // window inside its frame, others move it back within its monitor. Requests from a pager
-        // (source 2) are obeyed; no sibling: the top of its layer.
-        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_RESTACK_WINDOW",
-                         {2, XCB_NONE, XCB_STACK_MODE_ABOVE});
-    } else {
-        // A manager that does not take that request (xfwm4) takes the direct one.
-        const uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(connection, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_flush(connection);
-    }
-    // Managers that do not know the windows as the owner's would leave them below it now.
-    for (QWidget* owned : OwnedWindows(window)) RaiseWithOwned(*owned, connection, raising);
-}
-
-}  // namespace
-
-void RaiseWindow(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) {
-        window.raise();
-        for (QWidget* owned : OwnedWindows(window)) RaiseWindow(*owned);
-        return;
-    }
-    RaiseWithOwned(window, connection, HowToRaise(connection));
-}
-
-void StandAsDock(QWidget& window) {
-    QWindow* native = window.windowHandle();
-    if (!native) return;
-    // Qt's X11 platform takes the window type from this property (its value 0x4 is a dock) each
-    // time it writes the window's flags, and it writes them only when they change.
-    native->setProperty("_q_xcb_wm_window_type", 0x4);
-    const Qt::WindowFlags flags = native->flags();
-    native->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
-    native->setFlags(flags);
-}
-
-void PlaceNativeWindow(QWidget& window, const QRect& rect) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
-    const uint32_t values[] = {uint32_t(rect.x()), uint32_t(rect.y()), uint32_t(rect.width()), uint32_t(rect.height())};
-    xcb_configure_window(connection, xcb_window_t(window.winId()),
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
-}
-
-void ChooseDisplayPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
-}
-
-void SetProgramIdentity(const char* desktopName) {
-    // Window icons are drawn small (title bars, task bars, switchers); every size given is decoded
-    // and sent with each window at start-up. The menus take the large ones from the icon theme.
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopName));
-}
-
-void SetOwner(QWidget& window, QWidget& owner) {
-    RememberOwner(window, owner);
-    TakeOwnersLayer(window, owner);
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !window.isVisible()) return;
-    const xcb_window_t parent = xcb_window_t(owner.winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &parent);
-    xcb_flush(connection);
-    RaiseWindow(window);  // a window that enters the topmost band may come in below its owner
-}
-
-void SendWindowChanges() {
-    if (xcb_connection_t* connection = X11Connection()) xcb_flush(connection);
-}
-
 
 // Where the pointer is said to be when X cannot see it: beyond every window a launcher can have.
 constexpr int kUnseenPointer = -32768;
 
 QtPlatform::QtPlatform(std::string title) : m_title(std::move(title)), m_helpers(std::make_unique<QObject>()) {
     WatchUserInput();
-    if (qApp && RunsOnXWayland()) {
-        m_pointer = std::make_unique<PointerWatch>();
-        qApp->installEventFilter(m_pointer.get());
-    }
+    // Chosen now, so that it watches the pointer from the start where it has to.
+    if (qApp) TheWindowSystem();
 }
 
 QWidget* QtPlatform::dialogOwner() const {
@@ -333,7 +89,7 @@ ScreenMetrics QtPlatform::screenMetrics() const {
 
 PixelPoint QtPlatform::cursorPos() const {
     const QPoint pos = QCursor::pos();
-    if (m_pointer && m_pointer->unseen(pos)) return {kUnseenPointer, kUnseenPointer};
+    if (TheWindowSystem().pointerUnseen(pos)) return {kUnseenPointer, kUnseenPointer};
     return {pos.x(), pos.y()};
 }
 
@@ -348,7 +104,7 @@ void QtPlatform::sleepUntilMicroseconds(std::int64_t moment) {
 }
 
 void QtPlatform::showFrame() {
-    SendWindowChanges();
+    TheWindowSystem().sendWindowChanges();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
 }
 
@@ -360,7 +116,7 @@ std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) 
 
 std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) {
     std::optional<QRegion> region = ReadShape(bitmapPath, key, QSize(shown.width, shown.height));
-    if (!region || !FitsShapeRequest(*region)) return nullptr;
+    if (!region || !TheWindowSystem().fitsShapeRequest(*region)) return nullptr;
     return std::make_shared<QtRegion>(std::move(*region));
 }
 
