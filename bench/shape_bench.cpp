@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "qt_platform.h"
+#include "pictures.h"
 
 namespace quorvanta {
 namespace {

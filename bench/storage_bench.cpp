@@ -23,8 +23,8 @@ struct Folder {
                                 std::to_string(n), "0", "file"});
         }
         skin = platform.path("skins/sample.qs").string();
-        platform.editProfileFile(skin, true,
-                                 [&](ProfileText& file) { WriteSkinForEditor(file, "sample.bmp", 68, 68, hotspots); });
+        platform.storage().editProfileFile(
+            skin, true, [&](ProfileText& file) { WriteSkinForEditor(file, "sample.bmp", 68, 68, hotspots); });
     }
     FakePlatform platform;
     std::string skin;

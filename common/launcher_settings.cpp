@@ -17,7 +17,9 @@ public:
     SettingsReader(PlatformServices& platform, std::string section)
         : m_platform(platform), m_path(SettingsFilePath(platform)), m_section(std::move(section)) {}
 
-    std::string text(const char* key) const { return m_platform.GetPrivateProfileString(m_section, key, m_path); }
+    std::string text(const char* key) const {
+        return m_platform.storage().GetPrivateProfileString(m_section, key, m_path);
+    }
 
     std::optional<std::int16_t> whole(const char* key, std::string* textOut = nullptr) const {
         std::string value = text(key);
@@ -42,10 +44,10 @@ private:
 void TakeChainStep(PlatformServices& platform, std::int16_t total, std::int16_t current) {
     const std::string path = SettingsFilePath(platform);
     if (total == current) {
-        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+        platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
     } else {
-        platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, std::to_string(current + 1),
-                                           path);
+        platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance,
+                                                     std::to_string(current + 1), path);
         platform.startProgram(platform.layout().launcherProgram);
     }
 }
@@ -59,7 +61,7 @@ std::string SettingsFilePath(const PlatformServices& platform) {
 std::string SkinFilePath(const PlatformServices& platform, const std::string& name) {
     const std::vector<std::string> folders = platform.layout().skinsFolders;
     for (const std::string& folder : folders) {
-        if (platform.fileExists(folder + "/" + name)) return folder + "/" + name;
+        if (platform.storage().fileExists(folder + "/" + name)) return folder + "/" + name;
     }
     return folders.front() + "/" + name;
 }
@@ -76,8 +78,8 @@ std::string InstanceSectionName(int instance) { return kInstanceSectionPrefix + 
 bool MakeINI(PlatformServices& platform) {
     const std::vector<std::string>& folders = platform.layout().skinsFolders;
     if (std::none_of(folders.begin(), folders.end(), [&platform](const std::string& folder) {
-            return !platform.findFirstFile(folder + "/" + kSampleBitmap).empty() &&
-                   !platform.findFirstFile(folder + "/" + kSampleSkin).empty();
+            return !platform.storage().findFirstFile(folder + "/" + kSampleBitmap).empty() &&
+                   !platform.storage().findFirstFile(folder + "/" + kSampleSkin).empty();
         })) {
         platform.messageBox(kMsgNoSampleSkin);
         platform.endProgram();
@@ -86,7 +88,7 @@ bool MakeINI(PlatformServices& platform) {
     platform.messageBox(kMsgCreatingSettings);
 
     const std::string section = InstanceSectionName(1);
-    platform.writeProfileKeys(SettingsFilePath(platform), [&](ProfileText& file) {
+    platform.storage().writeProfileKeys(SettingsFilePath(platform), [&](ProfileText& file) {
         file.write(kOptionsSection, kKeyTotalSkins, "1");
         file.write(kOptionsSection, kKeyCurrentInstance, "1");
         for (const DefaultSetting& setting : kDefaultInstanceSettings) file.write(section, setting.key, setting.value);
@@ -100,12 +102,12 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         if (failedKey) *failedKey = key;
         if (onFailure == SettingsFailure::report) return false;
         const std::string path = SettingsFilePath(platform);
-        if (IsWideText(platform.readProfileFile(path).bytes())) {
+        if (IsWideText(platform.storage().readProfileFile(path).bytes())) {
             // The store writes nothing into wide text; trying would only add a second message.
             platform.messageBox(kMsgWideTextStart + path + kMsgWideTextEnd);
         } else {
             platform.messageBox(kMsgSettingsError);
-            platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+            platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
         }
         window.closeWindow();
         platform.endProgram();

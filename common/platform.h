@@ -4,13 +4,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "files.h"
 #include "layout.h"
-#include "profile_store.h"
+#include "storage.h"
 
 namespace quorvanta {
 
@@ -108,8 +106,6 @@ public:
     virtual void closeWindow() = 0;
 };
 
-enum class PathKind { missing, file, folder, other };  // other: a pipe, socket or device
-
 // One entry of a file dialog's filter list, e.g. {"Quorvanta Skin (*.qs)", "*.qs"}.
 struct FileFilter {
     std::string description;
@@ -158,13 +154,15 @@ MenuItem MenuCheckEntry(const std::string& command, const std::string& caption, 
 MenuItem MenuSeparator();
 
 // The operating-system operations the logic of both programs calls; the programs have a Qt
-// implementation and the tests a fake. File-system and profile operations have working
-// defaults on the real file system, so a fake only needs a temporary program folder.
+// implementation and the tests a fake. Both keep their files on the real file system (Storage),
+// so a fake only needs a temporary program folder.
 class PlatformServices {
 public:
     // While it lives, the newest platform shows what the file layer tells of locks it went on
     // without (SetLockNotice) in a message box.
     PlatformServices();
+    // With storage in place of the real file system's.
+    explicit PlatformServices(std::unique_ptr<Storage> storage);
     virtual ~PlatformServices();
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
@@ -177,31 +175,9 @@ public:
     // folder.
     virtual ProgramLayout layout() const;
 
-    // Profile read and write (see profile_store.h); a read of a missing file, section or key is "".
-    // A failed write is reported once per file and process, with a message naming the file; under
-    // a ProfileLock the message waits until the lock is released.
-    virtual std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                                const std::string& path) const;
-    virtual bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                                           const std::string& value, const std::string& path);
-    // The whole file at once, for reading many keys of one consistent version (empty when missing);
-    // only its first limit bytes.
-    virtual ProfileText readProfileFile(const std::string& path, std::size_t limit = std::string::npos) const;
-    // Several writes replacing the file in one step; with startEmpty the old content is dropped.
-    virtual bool editProfileFile(const std::string& path, bool startEmpty,
-                                 const std::function<void(ProfileText&)>& edit);
-    // Several keyed writes in one step, a failure reported as WritePrivateProfileString does.
-    bool writeProfileKeys(const std::string& path, const std::function<void(ProfileText&)>& edit);
-
-    // Directory listing (see files.h): the first normal file matching the pattern, or "".
-    virtual std::string findFirstFile(const std::string& pathPattern) const;
-    virtual bool fileExists(const std::string& path) const;
-    // What lies at path, a symbolic link followed.
-    virtual PathKind pathKind(const std::string& path) const;
-    // Replaces the file in one step, making its folders first; false when it could not be written.
-    virtual bool saveFile(const std::string& path, const std::string& bytes);
-    // False when the file is still there afterwards.
-    virtual bool deleteFile(const std::string& path);
+    // The programs' files and profiles; their failed writes are told in this platform's message box.
+    Storage& storage() { return *m_storage; }
+    const Storage& storage() const { return *m_storage; }
 
     // The primary monitor.
     virtual ScreenMetrics screenMetrics() const = 0;
@@ -262,28 +238,7 @@ public:
     virtual void endProgram() = 0;
 
 private:
-    friend class ProfileLock;
-    void reportWriteFailure(const std::string& path);
-
-    int m_profileLocks = 0;
-    std::set<std::string> m_unreportedFailures;  // met under a ProfileLock
-    std::set<std::string> m_reportedFailures;
-};
-
-// Holds a sequence of reads and writes of one profile file together against other processes for
-// as long as it lives: the file's folder lock (files.h), which the writes inside take again.
-// Failed writes of the sequence are reported once it is released, so that no message box waits
-// for the user while other processes wait for the lock.
-class ProfileLock {
-public:
-    ProfileLock(PlatformServices& platform, const std::string& path);
-    ~ProfileLock();
-    ProfileLock(const ProfileLock&) = delete;
-    ProfileLock& operator=(const ProfileLock&) = delete;
-
-private:
-    PlatformServices& m_platform;
-    std::optional<FolderLock> m_lock;
+    std::unique_ptr<Storage> m_storage;
 };
 
 }  // namespace quorvanta

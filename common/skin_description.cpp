@@ -37,12 +37,12 @@ bool HasEditorFrame(float build) { return build == 16 || build == 17; }
 
 LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std::string& path) {
     LauncherSkinRead result;
-    if (!platform.fileExists(path)) {
+    if (!platform.storage().fileExists(path)) {
         result.error = SkinReadError::missingFile;
         return result;
     }
     // One snapshot: the editor may replace the file while it is read.
-    const ProfileText file = platform.readProfileFile(path, kSkinDescriptionLimit + 1);
+    const ProfileText file = platform.storage().readProfileFile(path, kSkinDescriptionLimit + 1);
     if (file.bytes().size() > kSkinDescriptionLimit) {
         result.error = SkinReadError::tooLarge;
         return result;
@@ -101,7 +101,7 @@ LauncherSkinRead ReadSkinForLauncher(const PlatformServices& platform, const std
 EditorSkinRead ReadSkinForEditor(const PlatformServices& platform, const std::string& path) {
     EditorSkinRead result;
     // One snapshot: the editor may replace the file while it is read.
-    const ProfileText file = platform.readProfileFile(path, kSkinDescriptionLimit + 1);
+    const ProfileText file = platform.storage().readProfileFile(path, kSkinDescriptionLimit + 1);
     if (file.bytes().size() > kSkinDescriptionLimit) {
         result.tooLarge = true;
         return result;

@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "editor_constants.h"
+#include "dialogs.h"
 #include "editor_window.h"
 #include "qt_platform.h"
 #include "skin_editor.h"
+#include "window_system.h"
 
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform();
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
     quorvanta::EditorWindow window(editor);
     platform.setDialogOwner(&window);
     window.winId();
-    quorvanta::KeepOffTaskbar(window);
+    quorvanta::TheWindowSystem().keepOffTaskbar(window);
     quorvanta::CentreOnScreen(window);
     window.show();
     // A skin description named on the command line (the launcher's "Edit in skin editor"),

@@ -469,7 +469,7 @@ void SkinEditor::openSkinFile(const std::string& path) {
 void SkinEditor::openSkin(const std::string& path) {
     auto refuse = [this, &path](const char* message) { m_platform.messageBox(FillPlaceholder(message, "%FILE%", path)); };
     // Anything but a regular file reads as an empty skin, whose picture would be blamed.
-    const PathKind kind = m_platform.pathKind(path);
+    const PathKind kind = m_platform.storage().pathKind(path);
     if (kind != PathKind::file) {
         return refuse(kind == PathKind::missing  ? kMsgSkinMissing
                       : kind == PathKind::folder ? kMsgSkinIsFolder
@@ -532,7 +532,7 @@ bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppa
     const TwipRect picture = skinRect();
     const int width = int(std::lround(picture.width / tx)), height = int(std::lround(picture.height / ty));
     // The whole file is replaced in one step: nothing of an earlier skin in it survives.
-    return m_platform.editProfileFile(path, true, [&](ProfileText& file) {
+    return m_platform.storage().editProfileFile(path, true, [&](ProfileText& file) {
         WriteSkinForEditor(file, bmppath, width, height, hotspots);
     });
 }
@@ -542,7 +542,7 @@ void SkinEditor::Save() {
     // can no longer be replaced is left alone rather than half-written. It is replaced in the
     // folder of the file a link leads to.
     const std::string& path = m_doc.skinfile;
-    if (!m_platform.fileExists(path) || ::access(LockFolderOf(path).c_str(), W_OK) != 0 ||
+    if (!m_platform.storage().fileExists(path) || ::access(LockFolderOf(path).c_str(), W_OK) != 0 ||
         !writeDocument(path, m_doc.bmppath)) {
         m_platform.messageBox(
             "The skin " + path +

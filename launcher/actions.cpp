@@ -24,7 +24,7 @@ bool HasAddressScheme(const std::string& target) {
 void LaunchFile(PlatformServices& platform, const std::string& file, LaunchDone done) {
     // A web address given as a file opens as that address, unless the folder that relative
     // targets start from holds a file of that very name.
-    if (HasAddressScheme(file) && !platform.fileExists(platform.layout().baseFolder + "/" + file)) {
+    if (HasAddressScheme(file) && !platform.storage().fileExists(platform.layout().baseFolder + "/" + file)) {
         platform.openUrl(file, std::move(done));
         return;
     }

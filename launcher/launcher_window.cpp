@@ -35,8 +35,9 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
     load.bitmapPath = FolderOf(skinFilePath) + "/" + load.description.bmp_path;
     load.picture = platform.loadPicture(load.bitmapPath);
     if (!load.picture) {
-        load.problem = kSkinPicture + load.bitmapPath +
-                       (platform.fileExists(load.bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing);
+        load.problem =
+            kSkinPicture + load.bitmapPath +
+            (platform.storage().fileExists(load.bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing);
         return load;
     }
     load.region = platform.MakeRgn(load.bitmapPath, kKeyColour, {width, height});
@@ -67,7 +68,7 @@ std::optional<std::string> LauncherWindow::reload() {
 }
 
 bool LauncherWindow::runLoadStep() {
-    if (!m_platform.fileExists(SettingsFilePath(m_platform)) && !MakeINI(m_platform)) return false;
+    if (!m_platform.storage().fileExists(SettingsFilePath(m_platform)) && !MakeINI(m_platform)) return false;
     std::string failedKey;
     if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts,
                  m_rebuilding ? SettingsFailure::report : SettingsFailure::endProgram, &failedKey)) {
@@ -163,8 +164,8 @@ void LauncherWindow::MouseUp(int button) {
 void LauncherWindow::setDocking(bool dockable) {
     m_settings.skin_dock = dockable;
     m_motion.wake();  // the watch runs exactly while the window is dockable
-    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
-                                         SettingsFilePath(m_platform));
+    m_platform.storage().WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
+                                                   SettingsFilePath(m_platform));
 }
 
 void LauncherWindow::toggleAlwaysOnTop() {
@@ -174,8 +175,9 @@ void LauncherWindow::toggleAlwaysOnTop() {
     } else {
         m_view.SetNotOnTop();
     }
-    m_platform.WritePrivateProfileString(m_settings.SkinDock, kKeyAlwaysVisible,
-                                         m_settings.skin_always_visible ? "1" : "0", SettingsFilePath(m_platform));
+    m_platform.storage().WritePrivateProfileString(m_settings.SkinDock, kKeyAlwaysVisible,
+                                                   m_settings.skin_always_visible ? "1" : "0",
+                                                   SettingsFilePath(m_platform));
 }
 
 void LauncherWindow::HotspotMouseUp(int index, int button) {
@@ -214,7 +216,8 @@ bool LauncherWindow::failSkin(const std::string& reason) {
         return false;
     }
     m_platform.messageBox(message);
-    m_platform.WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", SettingsFilePath(m_platform));
+    m_platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1",
+                                                   SettingsFilePath(m_platform));
     m_view.closeWindow();
     m_platform.endProgram();
     return false;

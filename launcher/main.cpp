@@ -4,6 +4,7 @@
 #include "preferences_dialog.h"
 #include "qt_platform.h"
 #include "storage_constants.h"
+#include "window_system.h"
 
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform();

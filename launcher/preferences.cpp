@@ -60,7 +60,7 @@ bool Preferences::skinNameExists(const std::string& name) const {
     // The listing matches without regard to case and with wildcards; the name must be the file's own.
     if (name.empty()) return false;
     for (const std::string& folder : m_platform.layout().skinsFolders) {
-        if (m_platform.findFirstFile(folder + "/" + name) == name) return true;
+        if (m_platform.storage().findFirstFile(folder + "/" + name) == name) return true;
     }
     return false;
 }
@@ -108,7 +108,7 @@ void Preferences::save() {
     // The whole sequence under one lock: while the counters hold this instance's number, another
     // instance's save would take this instance's section for its own, and restore the count it
     // read in that state.
-    std::optional<ProfileLock> lock(std::in_place, m_platform, path);
+    std::optional<ProfileLock> lock(std::in_place, m_platform.storage(), path);
     const std::string instance = std::to_string(m_host.currentInstance());
     const std::string section = InstanceSectionName(m_host.currentInstance());
     std::vector<std::pair<const char*, std::string>> writes = {
@@ -135,17 +135,17 @@ void Preferences::save() {
     writes.emplace_back(kKeyDelay, m_view.text(PreferenceField::txtDelay));
 
     // What a failed rebuild puts back: the counters and this instance's keys as they were.
-    const ProfileText before = m_platform.readProfileFile(path);
+    const ProfileText before = m_platform.storage().readProfileFile(path);
     const std::string total = before.read(kOptionsSection, kKeyTotalSkins).value_or(std::string());
     const std::string current = before.read(kOptionsSection, kKeyCurrentInstance).value_or(std::string());
-    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+    m_platform.storage().writeProfileKeys(path, [&](ProfileText& file) {
         file.write(kOptionsSection, kKeyTotalSkins, instance);
         file.write(kOptionsSection, kKeyCurrentInstance, instance);
         for (const auto& [key, text] : writes) file.write(section, key, text);
     });
 
     std::optional<std::string> failure = m_host.rebuildWindow();
-    m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+    m_platform.storage().writeProfileKeys(path, [&](ProfileText& file) {
         if (failure) {
             // A key that was missing reads as empty, as it did before.
             for (const auto& [key, text] : writes) file.write(section, key, before.read(section, key).value_or(""));
@@ -172,13 +172,14 @@ void Preferences::addInstance() {
     // from reading the count to writing the new section, so that two adds cannot take one number.
     const std::string path = SettingsFilePath(m_platform);
     {
-        const ProfileLock lock(m_platform, path);
+        const ProfileLock lock(m_platform.storage(), path);
+        const Storage& storage = m_platform.storage();
         const std::int16_t stored =
-            ReadWholeNumber(m_platform.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
+            ReadWholeNumber(storage.GetPrivateProfileString(kOptionsSection, kKeyTotalSkins, path)).value_or(0);
         const int number = std::max(m_host.currentInstance(), int(stored)) + 1;
         const std::string text = std::to_string(number);
         const std::string section = InstanceSectionName(number);
-        m_platform.writeProfileKeys(path, [&](ProfileText& file) {
+        m_platform.storage().writeProfileKeys(path, [&](ProfileText& file) {
             file.write(kOptionsSection, kKeyTotalSkins, text);
             file.write(kOptionsSection, kKeyCurrentInstance, text);
             for (const DefaultSetting& setting : kDefaultInstanceSettings) {

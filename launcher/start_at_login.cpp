@@ -52,14 +52,14 @@ bool FitsDesktopEntry(std::string_view text) {
 }  // namespace
 
 bool StartsAtLogin(const PlatformServices& platform) {
-    return platform.fileExists(platform.layout().autostartFile);
+    return platform.storage().fileExists(platform.layout().autostartFile);
 }
 
 bool SetStartAtLogin(PlatformServices& platform, bool start) {
     const ProgramLayout layout = platform.layout();
-    if (!start) return platform.deleteFile(layout.autostartFile);
+    if (!start) return platform.storage().deleteFile(layout.autostartFile);
     const std::optional<std::string> entry = AutostartEntry(layout.launcherProgram);
-    return entry && platform.saveFile(layout.autostartFile, *entry);
+    return entry && platform.storage().saveFile(layout.autostartFile, *entry);
 }
 
 std::optional<std::string> AutostartEntry(const std::string& program) {

@@ -364,7 +364,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
 void WindowMotion::EndDrag() {
     m_state.dragging = false;
     wake();  // the watch runs again when the window is dockable
-    m_platform.writeProfileKeys(SettingsFilePath(m_platform), [this](ProfileText& file) {
+    m_platform.storage().writeProfileKeys(SettingsFilePath(m_platform), [this](ProfileText& file) {
         file.write(m_settings.SkinDock, kKeySkinX, m_state.mainfrmLeft);
         file.write(m_settings.SkinDock, kKeySkinY, m_state.mainfrmTop);
         if (m_settings.skin_edge != DockEdge::none) {

@@ -167,10 +167,10 @@ TEST_F(FolderLockTest, ALockKeptPastTheWaitIsGoneOnWithoutAndToldOfOnce) {
     ::testing::internal::CaptureStderr();
     const Clock::time_point start = Clock::now();
     {
-        const ProfileLock lock(platform, m_path);
+        const ProfileLock lock(platform.storage(), m_path);
         EXPECT_GE(Clock::now() - start, kWait);
         EXPECT_LT(Clock::now() - start, kWait * 2);
-        EXPECT_TRUE(platform.WritePrivateProfileString("S", "a", "1", m_path));
+        EXPECT_TRUE(platform.storage().WritePrivateProfileString("S", "a", "1", m_path));
         EXPECT_EQ(platform.messages, std::vector<std::string>{}) << "told while this process holds a lock";
     }
     const std::string standardError = ::testing::internal::GetCapturedStderr();
@@ -185,15 +185,15 @@ TEST_F(FolderLockTest, ALockKeptPastTheWaitIsGoneOnWithoutAndToldOfOnce) {
 
     // While the lock is not had, it is not waited for again, nor told of again.
     Clock::time_point again = Clock::now();
-    EXPECT_TRUE(platform.WritePrivateProfileString("S", "b", "2", m_path));
+    EXPECT_TRUE(platform.storage().WritePrivateProfileString("S", "b", "2", m_path));
     EXPECT_LT(Clock::now() - again, kWait / 2);
     holder.kill();
-    EXPECT_TRUE(platform.WritePrivateProfileString("S", "c", "3", m_path));
+    EXPECT_TRUE(platform.storage().WritePrivateProfileString("S", "c", "3", m_path));
 
     // Once had, it is waited for again.
     ChildProcess next = HoldLock(m_folder);
     again = Clock::now();
-    EXPECT_TRUE(platform.WritePrivateProfileString("S", "d", "4", m_path));
+    EXPECT_TRUE(platform.storage().WritePrivateProfileString("S", "d", "4", m_path));
     EXPECT_GE(Clock::now() - again, kWait);
     EXPECT_EQ(platform.messages.size(), 1u);
     next.kill();

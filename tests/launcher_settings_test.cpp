@@ -251,14 +251,14 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) 
     ::chmod(other.c_str(), 0444);
     const std::string before = platform.readFile("quorvanta.ini");
     {
-        const ProfileLock lock(platform, path);
-        EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinX, "1", path));
+        const ProfileLock lock(platform.storage(), path);
+        EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinX, "1", path));
         EXPECT_TRUE(platform.messages.empty());  // a message box now would keep every instance waiting
     }
     const std::string message = kMsgNotWrittenStart + path + kMsgNotWrittenEnd;
     EXPECT_EQ(platform.messages, std::vector<std::string>{message});
-    EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinY, "2", path));
-    EXPECT_FALSE(platform.WritePrivateProfileString("Skin 1", kKeySkinX, "3", other));
+    EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinY, "2", path));
+    EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinX, "3", other));
     EXPECT_EQ(platform.messages,
               (std::vector<std::string>{message, kMsgNotWrittenStart + other + kMsgNotWrittenEnd}));
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);

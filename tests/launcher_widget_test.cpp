@@ -21,10 +21,12 @@
 #include "preferences.h"
 #include "preferences_dialog.h"
 #include "launcher_window.h"
+#include "pictures.h"
 #include "profile_store.h"
 #include "qt_platform.h"
 #include "shown_text.h"
 #include "storage_constants.h"
+#include "window_system.h"
 
 // Every key Qt's widgets cache a picture under, seen by standing in for Qt's own function: the
 // dynamic linker looks in the executable first.

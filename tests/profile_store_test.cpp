@@ -241,7 +241,7 @@ TEST_F(ProfileFileTest, AWriteFollowsNoLinkAnotherUserCouldHavePutAndWritesNoFil
     // Refused, the write is reported as any write that fails.
     testing::FakePlatform platform;
     const std::string link = (theirs / "quorvanta.ini").string();
-    EXPECT_FALSE(platform.WritePrivateProfileString("S", "a", "2", link));
+    EXPECT_FALSE(platform.storage().WritePrivateProfileString("S", "a", "2", link));
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + link + kMsgNotWrittenEnd});
     EXPECT_EQ(ReadFileBytes(m_path), before);
 }

@@ -38,13 +38,20 @@
 
 #include "child_process.h"
 #include "dialog_watch.h"
+#include "dialogs.h"
 #include "files.h"
-#include "try_wait.h"
+#include "launching.h"
+#include "pictures.h"
 #include "pipe_watch.h"
 #include "qt_platform.h"
 #include "scoped_variable.h"
 #include "shown_text.h"
+#include "try_wait.h"
 #include "start_at_login.h"
+#include "text_conversions.h"
+#include "units.h"
+#include "window_system.h"
+#include "x11_window_system.h"
 
 namespace quorvanta {
 
@@ -467,10 +474,10 @@ private slots:
         QVERIFY(seen.onTop);
         QWidget given;
         given.show();
-        SetOwner(given, other);
+        TheWindowSystem().setOwner(given, other);
         QVERIFY(given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         other.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
-        OwnerLayerChanged(other);
+        TheWindowSystem().ownerLayerChanged(other);
         QVERIFY(!given.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
         // With no window of the program shown, a dialog is modal to the whole program.

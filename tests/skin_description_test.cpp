@@ -188,7 +188,7 @@ TEST(WriteSkinForEditor, WritesFarOffRectanglesInFull) {
 
 TEST_F(SkinReadTest, WhatTheEditorWritesTheLauncherShowsWithinItsFrame) {
     const std::string path = platform.path("skins/round.qs").string();
-    ASSERT_TRUE(platform.editProfileFile(path, true, [](ProfileText& file) {
+    ASSERT_TRUE(platform.storage().editProfileFile(path, true, [](ProfileText& file) {
         WriteSkinForEditor(file, "face.bmp", 104, 54, {{40, 30, 16, 16, "~", "Home", "0", "dir"}});
     }));
     LauncherSkinRead read = ReadSkinForLauncher(platform, path);

@@ -1,80 +1,20 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
-#include <QRegion>
-#include <QString>
-#include <functional>
-#include <map>
-#include <memory>
-#include <QUrl>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
+#include "instance_claim.h"
 #include "platform.h"
 
 namespace quorvanta {
 
-class QtPicture : public Picture {
-public:
-    explicit QtPicture(QImage image) : m_image(std::move(image)) {}
-    int width() const override { return m_image.width(); }
-    int height() const override { return m_image.height(); }
-    const QImage& image() const { return m_image; }
-
-private:
-    QImage m_image;
-};
-
-class QtRegion : public Region {
-public:
-    explicit QtRegion(QRegion region) : m_region(std::move(region)) {}
-    const QRegion& region() const { return m_region; }
-
-private:
-    QRegion m_region;
-};
-
-// Bits per colour channel of a picture file; 8 unless its header says fewer.
-struct ChannelDepths {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    bool operator==(const ChannelDepths&) const = default;
-};
-
-// The channel depths a Windows bitmap's header gives: 5-5-5 for 16 bits, or its channel masks.
-ChannelDepths BitmapChannelDepths(std::string_view file);
-
-// The region of an image's pixels that are not of the key colour, compared at the file's depths.
-QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths = {});
-
-// Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
-// client cannot place its own window. A platform the user chose is left alone.
-void ChooseDisplayPlatform();
-
-// Under XWayland the pointer position X clients read stops where the pointer last was over an
-// X window while it is over a native Wayland window, so a launcher would never see it go. It
-// does see it leave: a pointer that left the program's windows and has not moved for X since is
-// somewhere X cannot see. Watches the events of every window once installed on the application.
-class PointerWatch : public QObject {
-public:
-    bool eventFilter(QObject* object, QEvent* event) override;
-    // pos: the position X reports now.
-    bool unseen(const QPoint& pos) const;
-
-private:
-    bool m_left = false;
-    QPoint m_where;
-};
-
-// True on XWayland.
-bool RunsOnXWayland();
-
-// The platform services on Qt: X11 through Qt's xcb platform, or offscreen in tests.
+// The platform services on Qt, on the window system Qt runs on (TheWindowSystem): X11, or the
+// offscreen platform in tests.
 class QtPlatform : public PlatformServices {
 public:
     // title: the caption of every message box.
@@ -119,100 +59,13 @@ public:
 
 private:
     QWidget* dialogOwner() const;
-    struct Claim;
-    // Where the claim of an instance lives: the user's runtime folder, a name made of the program
-    // folder and the instance number, without an extension; "" without a runtime folder.
-    std::string claimPath(int number) const;
 
     std::string m_title;
     QPointer<QWidget> m_owner;
     bool m_ended = false;
     mutable std::optional<ProgramLayout> m_layout;
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running
-    std::map<int, std::unique_ptr<Claim>> m_claims;
-    std::function<void()> m_called;
-    std::unique_ptr<PointerWatch> m_pointer;
+    InstanceClaims m_claims;
 };
-
-// The program's icon on all its windows, and the desktop entry (without ".desktop") that
-// desktops match its windows with.
-void SetProgramIdentity(const char* desktopName);
-
-// Where a launch target lies: a leading "~" stands for the home folder, and a relative path
-// is taken from the layout's base folder, the launcher's working folder.
-std::string LaunchTargetPath(const std::string& path, const std::string& baseFolder);
-
-// File names are bytes, and not all of them are valid text (a Latin-1 name on a UTF-8 system):
-// the logic's paths reach the file system unchanged, and go through QString only to be shown.
-QString PathForDisplay(const std::string& path);
-// A file URL that carries the path's bytes, percent-encoded.
-QUrl FileUrl(const std::string& path);
-// A path a dialog chose, as the file system's bytes: a name that is no valid text was shown with
-// stand-in characters, so it is found again among the entries of its folder.
-std::string PathFromDialog(const QString& chosen);
-
-// Keeps a top-level window off the task bar and the pager. Qt has no flag for it; the state
-// must be on the native window before it is mapped (Qt merges its own states into it), so call
-// it before every show.
-void KeepOffTaskbar(class QWidget& window);
-
-// Makes a top-level window a dock for the window manager. Every common manager leaves a dock
-// where the program puts it, partly off the screen included, while most pull a normal window
-// back onto the screen. Managers read the type when the window is mapped: call it once the
-// native window exists and before its first show.
-void StandAsDock(QWidget& window);
-
-// Moves and sizes a shown top-level window's native window on the X server without asking Qt,
-// for a place Qt would take for where the window already is.
-void PlaceNativeWindow(QWidget& window, const QRect& rect);
-
-// Makes the window active again after a window of its own closed. Window managers skip a window
-// kept off the task bar when they pass the keyboard on, so it is asked for.
-void TakeKeyboardBack(QWidget& window);
-
-// Brings a shown window to the top of its layer, and the windows it owns (its dialogs, and those
-// given it by SetOwner) above it; a managed window through its window manager.
-void RaiseWindow(QWidget& window);
-
-// After owner entered or left the topmost band: the windows it owns follow it.
-void OwnerLayerChanged(QWidget& owner);
-
-// Window moves wait in the X connection's buffer until the event loop runs: sends them now.
-void SendWindowChanges();
-
-// Twips per pixel of the primary screen, horizontally and vertically.
-float TwipsPerPixelX();
-float TwipsPerPixelY();
-
-// A place given in twips, in pixels of the primary screen.
-QRect TwipsToPixels(float left, float top, float width, float height);
-// A place in pixels as whole numbers; edges far off any screen are clamped first, since they
-// would not fit in an int.
-QRect PixelRect(double left, double top, double width, double height);
-
-// A tool tip that shows text exactly as it is. Qt takes a tip that looks like markup for rich
-// text, and would load the images it names from any path, a pipe or /dev/zero included.
-QString PlainToolTip(const QString& text);
-
-// Texts of the logic are in the system's local 8-bit encoding.
-QString FromLocal(const std::string& text);
-std::string ToLocal(const QString& text);
-
-// Qt's mouse buttons as the logic numbers them (kLeftButton, kRightButton, kMiddleButton).
-int ButtonCode(Qt::MouseButtons buttons);
-
-// The window that dialogs opened now belong to: the window the user last pressed a button or a
-// key in (a popup menu, a tool tip or a modal dialog passes it on), else the active window;
-// nullptr when neither is shown.
-QWidget* DialogOwner();
-
-// Tells the window manager that a shown window without a parent is a dialog of owner, so that
-// it stays above owner, and makes it topmost while owner is. Qt is not told: to Qt, owner would
-// then wait for the window's own modal dialogs too. Qt sets its own choice whenever it maps the
-// window, so call this after each show.
-void SetOwner(QWidget& window, QWidget& owner);
-
-// Puts a top-level window in the middle of the primary screen.
-void CentreOnScreen(QWidget& window);
 
 }  // namespace quorvanta

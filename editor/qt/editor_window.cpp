@@ -9,7 +9,11 @@
 #include <algorithm>
 
 #include "editor_constants.h"
-#include "qt_platform.h"
+#include "dialogs.h"
+#include "pictures.h"
+#include "text_conversions.h"
+#include "units.h"
+#include "window_system.h"
 
 namespace quorvanta {
 namespace {
@@ -390,12 +394,12 @@ void EditorWindow::render() {
 
     if (screen.aboutShown && !m_about->isVisible()) {
         m_about->winId();
-        KeepOffTaskbar(*m_about);
+        TheWindowSystem().keepOffTaskbar(*m_about);
         CentreOnScreen(*m_about);
         m_about->show();
     } else if (!screen.aboutShown && m_about->isVisible()) {
         m_about->hide();
-        TakeKeyboardBack(*this);
+        TheWindowSystem().takeKeyboardBack(*this);
     }
 
     action("mnuopen")->setEnabled(screen.openEnabled);

@@ -11,8 +11,10 @@
 
 #include "launcher_constants.h"
 #include "monitors.h"
-#include "pointer_motion.h"
-#include "qt_platform.h"
+#include "pictures.h"
+#include "text_conversions.h"
+#include "units.h"
+#include "window_system.h"
 
 namespace quorvanta {
 namespace {
@@ -196,14 +198,11 @@ LauncherWidget::~LauncherWidget() {
 }
 
 bool LauncherWidget::notifyNextPointerMotion(std::function<void()> moved) {
-    PointerMotion* motion = PointerMotion::instance();
-    if (!motion) return false;
     if (!moved) {
-        if (m_awaitsMotion) motion->notifyNext(this, {});
         m_awaitsMotion = false;
-        return true;
+        return TheWindowSystem().notifyNextPointerMotion(this, {});
     }
-    m_awaitsMotion = motion->notifyNext(this, std::move(moved));
+    m_awaitsMotion = TheWindowSystem().notifyNextPointerMotion(this, std::move(moved));
     return m_awaitsMotion;
 }
 
@@ -224,7 +223,7 @@ void LauncherWidget::setWindowGeometry(const TwipRect& rect) {
     if (to.topLeft() != m_place.topLeft()) QToolTip::hideText();
     m_place = to;
     showOnMonitor();
-    SendWindowChanges();  // the window moves at once, before what the logic does next
+    TheWindowSystem().sendWindowChanges();  // the window moves at once, before what the logic does next
 }
 
 ScreenMetrics LauncherWidget::screenMetrics(const TwipRect& keep) {
@@ -288,7 +287,7 @@ void LauncherWidget::showOnMonitor() {
                              (size() == native.size() && m_native.size() != native.size());
         m_native = native;
         setGeometry(native);
-        if (lagging) PlaceNativeWindow(*this, native);
+        if (lagging) TheWindowSystem().placeNativeWindow(*this, native);
     }
     m_face->setGeometry(QRect(m_place.topLeft() - native.topLeft(), m_place.size()));
     if (shape != mask()) {
@@ -329,14 +328,14 @@ void LauncherWidget::setOnTop(bool onTop) {
     if (flags == (m_shown ? windowHandle()->flags() : windowFlags())) {
         // Asked again on every mouse movement: Qt ignores flags the window has, so a topmost
         // window that another one covered is brought back on top here.
-        if (onTop && m_shown && isVisible()) RaiseWindow(*this);
+        if (onTop && m_shown && isVisible()) TheWindowSystem().raiseWindow(*this);
         return;
     }
     // Before the first show the widget's own flags are enough. Once shown, change them on the
     // QWindow: QWidget::setWindowFlags would hide the window and create a new native one.
     if (m_shown) {
         windowHandle()->setFlags(flags);
-        OwnerLayerChanged(*this);
+        TheWindowSystem().ownerLayerChanged(*this);
     } else {
         setWindowFlags(flags);
     }
@@ -374,8 +373,8 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 void LauncherWidget::showWindow() {
     if (!m_shown) {
         winId();  // the native window, with its final flags, exists from here on
-        StandAsDock(*this);
-        KeepOffTaskbar(*this);
+        TheWindowSystem().standAsDock(*this);
+        TheWindowSystem().keepOffTaskbar(*this);
         m_shown = true;
         // A place on no monitor (one unplugged since it was stored) comes up on the primary one.
         m_monitor = nullptr;

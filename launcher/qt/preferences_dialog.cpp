@@ -11,7 +11,10 @@
 
 #include "launcher_constants.h"
 #include "launcher_widget.h"
-#include "qt_platform.h"
+#include "dialogs.h"
+#include "text_conversions.h"
+#include "units.h"
+#include "window_system.h"
 
 namespace quorvanta {
 namespace {
@@ -214,7 +217,7 @@ void PreferencesDialog::showDialog() {
         raise();
         return;
     }
-    KeepOffTaskbar(*this);
+    TheWindowSystem().keepOffTaskbar(*this);
     CentreOnScreen(*this);
     show();
     followLauncherWindow();
@@ -223,14 +226,14 @@ void PreferencesDialog::showDialog() {
 void PreferencesDialog::followLauncherWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (dynamic_cast<LauncherWidget*>(window) && window->isVisible()) {
-            SetOwner(*this, *window);
+            TheWindowSystem().setOwner(*this, *window);
             return;
         }
     }
 }
 
 void PreferencesDialog::follow(QWidget& window) {
-    if (isVisible()) SetOwner(*this, window);
+    if (isVisible()) TheWindowSystem().setOwner(*this, window);
 }
 
 void PreferencesDialog::hideDialog() { hide(); }

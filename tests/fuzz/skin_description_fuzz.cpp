@@ -1,6 +1,7 @@
 // The launcher's and the editor's readings of any skin description.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "fake_platform.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-class BytesPlatform : public quorvanta::testing::FakePlatform {
+// Every skin description is there, and holds the bytes given.
+class BytesStorage : public quorvanta::Storage {
 public:
     quorvanta::ProfileText readProfileFile(const std::string&, std::size_t limit) const override {
         return quorvanta::ProfileText(bytes.substr(0, limit));
@@ -18,11 +20,17 @@ public:
     std::string bytes;
 };
 
+class BytesPlatform : public quorvanta::testing::FakePlatform {
+public:
+    BytesPlatform() : FakePlatform(std::make_unique<BytesStorage>()) {}
+    std::string& bytes() { return static_cast<BytesStorage&>(storage()).bytes; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static BytesPlatform platform;
-    platform.bytes.assign(reinterpret_cast<const char*>(data), size);
+    platform.bytes().assign(reinterpret_cast<const char*>(data), size);
     quorvanta::LauncherSkinRead launcher = quorvanta::ReadSkinForLauncher(platform, "skin.qs");
     if (launcher.skin.hotspots.size() > 64) __builtin_trap();
     const bool tooLarge = size > quorvanta::kSkinDescriptionLimit;

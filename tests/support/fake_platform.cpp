@@ -32,7 +32,9 @@ std::optional<FileDialogAnswer> NextAnswer(std::deque<std::optional<FileDialogAn
 
 }  // namespace
 
-FakePlatform::FakePlatform() {
+FakePlatform::FakePlatform() : FakePlatform(std::make_unique<Storage>()) {}
+
+FakePlatform::FakePlatform(std::unique_ptr<Storage> storage) : PlatformServices(std::move(storage)) {
     std::string pattern = (fs::temp_directory_path() / "quorvanta-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     folder = pattern;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,8 @@ struct Launch {
 class FakePlatform : public PlatformServices {
 public:
     FakePlatform();
+    // With storage in place of the real file system's.
+    explicit FakePlatform(std::unique_ptr<Storage> storage);
     ~FakePlatform() override;
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;

@@ -1,6 +1,4 @@
-#include "pointer_motion.h"
-
-#include "qt_platform.h"
+#include "x11_pointer_motion.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -8,41 +6,42 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <cstdlib>
+
+#include "x11_support.h"
+#include "x11_window_system.h"
 
 namespace quorvanta {
-PointerMotion* PointerMotion::instance() {
+X11PointerMotion* X11PointerMotion::instance() {
     // Made once per application and owned by it, so that it goes before the event loop does.
-    static QPointer<PointerMotion> motion;
+    static QPointer<X11PointerMotion> motion;
     static const QCoreApplication* madeFor = nullptr;
     if (madeFor == QCoreApplication::instance()) return motion;
     madeFor = QCoreApplication::instance();
     motion = nullptr;
-    if (!madeFor || QGuiApplication::platformName() != "xcb" || RunsOnXWayland()) return nullptr;
+    if (!madeFor || QGuiApplication::platformName() != X11WindowSystem::kQtPlatform || RunsOnXWayland())
+        return nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    auto refuse = [connection]() -> PointerMotion* {
+    auto refuse = [connection]() -> X11PointerMotion* {
         xcb_disconnect(connection);
         return nullptr;
     };
     if (xcb_connection_has_error(connection)) return refuse();
-    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
-    if (!input || !input->present) return refuse();
+    const xcb_query_extension_reply_t* input = X11Extension(connection, &xcb_input_id);
+    if (!input) return refuse();
     // 2.1 or later: raw events come even while another program holds a grab.
-    xcb_input_xi_query_version_reply_t* version =
-        xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr);
-    const bool usable = version && version->major_version >= 2;
-    std::free(version);
-    if (!usable) return refuse();
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(
+        xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
+    if (!version || version->major_version < 2) return refuse();
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     if (!screens.rem) return refuse();
-    motion = new PointerMotion(connection, screens.data->root, input->major_opcode);
+    motion = new X11PointerMotion(connection, screens.data->root, input->major_opcode);
     motion->setParent(QCoreApplication::instance());
     return motion;
 }
 
-PointerMotion::PointerMotion(xcb_connection_t* connection, unsigned root, unsigned char opcode)
+X11PointerMotion::X11PointerMotion(xcb_connection_t* connection, unsigned root, unsigned char opcode)
     : m_connection(connection), m_root(root), m_opcode(opcode) {
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
@@ -50,12 +49,12 @@ PointerMotion::PointerMotion(xcb_connection_t* connection, unsigned root, unsign
     });
 }
 
-PointerMotion::~PointerMotion() {
+X11PointerMotion::~X11PointerMotion() {
     m_notifier.reset();
     xcb_disconnect(m_connection);
 }
 
-bool PointerMotion::notifyNext(const void* owner, std::function<void()> moved) {
+bool X11PointerMotion::notifyNext(const void* owner, std::function<void()> moved) {
     if (m_failed) return false;
     if (!moved) {
         m_waiting.erase(owner);
@@ -75,7 +74,7 @@ bool PointerMotion::notifyNext(const void* owner, std::function<void()> moved) {
     return true;
 }
 
-bool PointerMotion::select(bool on) {
+bool X11PointerMotion::select(bool on) {
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits;
@@ -88,25 +87,23 @@ bool PointerMotion::select(bool on) {
         return true;
     }
     // Waited for, so that motion from the moment the caller goes on is reported.
-    xcb_generic_error_t* error =
-        xcb_request_check(m_connection, xcb_input_xi_select_events_checked(m_connection, m_root, 1, &mask.head));
+    const XcbReply<xcb_generic_error_t> error(
+        xcb_request_check(m_connection, xcb_input_xi_select_events_checked(m_connection, m_root, 1, &mask.head)));
     if (error || xcb_connection_has_error(m_connection)) {
-        std::free(error);
         fail();
         return false;
     }
     return true;
 }
 
-bool PointerMotion::readEvents(bool queuedOnly) {
+bool X11PointerMotion::readEvents(bool queuedOnly) {
     bool moved = false;
-    while (xcb_generic_event_t* event =
-               queuedOnly ? xcb_poll_for_queued_event(m_connection) : xcb_poll_for_event(m_connection)) {
+    while (const XcbReply<xcb_generic_event_t> event{
+               queuedOnly ? xcb_poll_for_queued_event(m_connection) : xcb_poll_for_event(m_connection)}) {
         if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
-            auto* generic = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event.get());
             moved = moved || (generic->extension == m_opcode && generic->event_type == XCB_INPUT_RAW_MOTION);
         }
-        std::free(event);
     }
     if (!queuedOnly && xcb_connection_has_error(m_connection)) {
         fail();
@@ -115,7 +112,7 @@ bool PointerMotion::readEvents(bool queuedOnly) {
     return moved && m_selected;
 }
 
-void PointerMotion::tell() {
+void X11PointerMotion::tell() {
     if (m_waiting.empty()) return;
     select(false);
     std::map<const void*, std::function<void()>> waiting;
@@ -123,7 +120,7 @@ void PointerMotion::tell() {
     for (auto& [owner, moved] : waiting) moved();
 }
 
-void PointerMotion::fail() {
+void X11PointerMotion::fail() {
     // Whoever waits would wait for ever: they are told now, and poll from then on.
     m_failed = true;
     m_selected = false;

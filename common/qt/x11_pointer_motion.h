@@ -14,12 +14,12 @@ namespace quorvanta {
 // X connection of its own, so that its selection on the root window cannot replace the one Qt
 // makes there, and it selects the events only while someone waits for the next motion: a burst of
 // motion wakes the program once, not once per event.
-class PointerMotion : public QObject {
+class X11PointerMotion : public QObject {
 public:
     // nullptr where motion cannot be told: not on X11, an X server without XInput 2, or XWayland,
     // which sends no motion while the pointer is over a Wayland window.
-    static PointerMotion* instance();
-    ~PointerMotion() override;
+    static X11PointerMotion* instance();
+    ~X11PointerMotion() override;
 
     // Calls moved once at the next motion; motion from the moment this returns counts. A later
     // call for the same owner replaces moved; an empty moved cancels. False once the connection
@@ -27,7 +27,7 @@ public:
     bool notifyNext(const void* owner, std::function<void()> moved);
 
 private:
-    PointerMotion(xcb_connection_t* connection, unsigned root, unsigned char opcode);
+    X11PointerMotion(xcb_connection_t* connection, unsigned root, unsigned char opcode);
     bool select(bool on);
     // Reads what has come; true when it held motion.
     bool readEvents(bool queuedOnly);

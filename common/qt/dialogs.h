@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace quorvanta {
+
+// From now on the program remembers the window the user acts in (DialogOwner), and mends the size
+// hints of its new native windows. Once per application; without one it does nothing.
+void WatchUserInput();
+
+// The window that dialogs opened now belong to: the window the user last pressed a button or a
+// key in (a popup menu, a tool tip or a modal dialog passes it on), else the active window;
+// nullptr when neither is shown.
+QWidget* DialogOwner();
+
+// Records that window, which Qt does not know as owner's, belongs to owner.
+void RememberOwner(QWidget& window, QWidget& owner);
+// The shown windows that belong to owner: its dialogs, and the windows recorded as its own.
+std::vector<QWidget*> OwnedWindows(const QWidget& owner);
+// A window of a topmost owner is topmost too: openbox keeps the dialogs of a dock below it
+// otherwise, however they are stacked.
+void TakeOwnersLayer(QWidget& window, const QWidget& owner);
+// The windows owner owns, and theirs, take its layer again.
+void FollowOwnersLayer(const QWidget& owner);
+
+// The dialogs of PlatformServices, belonging to owner: its children, kept above it, modal to it
+// alone, and owner has the keyboard again once they close. Without an owner they are modal to the
+// whole program.
+void ShowMessage(QWidget* owner, const QString& title, const QString& text);
+std::optional<FileDialogAnswer> OpenFileDialog(QWidget* owner, const FileDialogRequest& request);
+std::optional<FileDialogAnswer> SaveFileDialog(QWidget* owner, const FileDialogRequest& request);
+
+// Shows the menu at the cursor; the chosen entry's command, or nullopt.
+std::optional<std::string> PopupMenu(const std::vector<MenuItem>& items);
+
+// Puts a top-level window in the middle of the primary screen.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace quorvanta

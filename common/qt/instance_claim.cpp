@@ -1,0 +1,100 @@
+#include "instance_claim.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "files.h"
+#include "storage_constants.h"
+#include "text_conversions.h"
+
+namespace quorvanta {
+namespace {
+
+// Where the claim of an instance lives: the user's runtime folder, a name made of the program
+// folder and the instance number, without an extension; "" without a runtime folder.
+std::string ClaimPath(int number, const std::string& programFolder) {
+    // Only a folder of the user's own: in a shared one, such as /tmp, another user could take the
+    // claim first and stop every start.
+    const std::string place = UserLockFolder();
+    if (place.empty()) return {};
+    // The folder's bytes: a name that is no valid text must not share its key with another.
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::canonical(programFolder, ec);
+    const std::string folder = ec ? programFolder : canonical.string();
+    const QByteArray key =
+        QCryptographicHash::hash(QByteArrayView(folder.data(), qsizetype(folder.size())), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return place + "/" + kLauncherProgram + "-" + key.toStdString() + "-" + std::to_string(number);
+}
+
+}  // namespace
+
+struct InstanceClaims::Claim {
+    ~Claim() {
+        // The server first: closing it removes its socket by name, which once the claim is gone
+        // may be the next copy's.
+        server.close();
+        if (lock >= 0) ::close(lock);  // closing lets the claim go
+    }
+    int lock = -1;
+    QLocalServer server;
+};
+
+InstanceClaims::InstanceClaims() = default;
+
+InstanceClaims::~InstanceClaims() = default;
+
+bool InstanceClaims::claim(int number, bool call, const std::string& programFolder) {
+    if (m_claims.count(number)) return true;
+    const std::string path = ClaimPath(number, programFolder);
+    // A claim that cannot be made says nothing of another copy: rather run than not.
+    auto unclaimed = [number](const std::string& why) {
+        std::fprintf(stderr, "%s: instance %d runs without a claim on a single copy: %s\n", kLauncherProgram, number,
+                     why.c_str());
+        return true;
+    };
+    if (path.empty()) return unclaimed("there is no folder for it that only the user can write.");
+    auto claim = std::make_unique<Claim>();
+    // The lock is the file's flock, which ends with its process however it ends, so whatever a
+    // file left behind holds, garbage or nothing, is no claim. Its name sits in the user's own
+    // folder; a link put there is not followed.
+    const std::string lockFile = path + ".lock";
+    claim->lock = OpenLockFile(lockFile);
+    if (claim->lock < 0) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
+    if (::flock(claim->lock, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
+        if (call) {
+            // Being called is all the message: the running copy knows what to do.
+            QLocalSocket socket;
+            socket.connectToServer(FromLocal(path + ".socket"));
+            if (socket.waitForConnected(2000)) socket.disconnectFromServer();
+        }
+        std::fprintf(stderr, "%s: instance %d already runs in another process%s; this start ends.\n",
+                     kLauncherProgram, number, call ? ", which was called to the front" : "");
+        return false;
+    }
+    const QString socketPath = FromLocal(path + ".socket");
+    // The lock is ours, so a socket left there is a crashed copy's.
+    QLocalServer::removeServer(socketPath);
+    QLocalServer& server = claim->server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) socket->deleteLater();
+        if (m_called) m_called();
+    });
+    server.listen(socketPath);
+    m_claims[number] = std::move(claim);
+    return true;
+}
+
+}  // namespace quorvanta

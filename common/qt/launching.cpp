@@ -1,0 +1,184 @@
+#include "launching.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+
+#include "text_conversions.h"
+
+#undef signals  // GLib uses the word; Qt's keyword macro is not needed here
+#include <gio/gdesktopappinfo.h>
+
+namespace quorvanta {
+namespace {
+
+constexpr const char* kReasonMissing = "it does not exist.";
+constexpr const char* kReasonNoHandler = "no program is set to open it.";
+constexpr const char* kReasonNoTextEditor = "no program is set to open plain text.";
+constexpr const char* kReasonNoProgram = "its desktop entry names no program that can be started.";
+constexpr const char* kReasonNotStarted = "it could not be started: ";
+constexpr const char* kReasonNotAddress = "it is not an address.";
+constexpr const char* kReasonNotFolder = "it is not a folder.";
+constexpr const char* kReasonNoNmcli = "nmcli, which brings up network connections, could not be started.";
+
+// Starts a program, detached, in folder. GLib takes the path, the arguments and the folder as bytes.
+// why, when given, receives GLib's reason for a failure.
+bool SpawnDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& folder, std::string* why = nullptr) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<gchar*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    GError* error = nullptr;
+    const gboolean started =
+        g_spawn_async(folder.c_str(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);
+    if (error && why) *why = error->message;
+    g_clear_error(&error);
+    return started;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+LaunchResult Failed(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+// GIO says "not supported" when nothing handles an address or a file's type.
+LaunchResult GioResult(gboolean launched, GError* error) {
+    if (launched) return {};
+    std::string reason = kReasonNoHandler;
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) reason = error->message + std::string(".");
+    g_clear_error(&error);
+    return Failed(reason);
+}
+
+// With the program the desktop's associations choose, as a file manager opens it; unlike
+// xdg-open, GIO tells at once when there is none.
+LaunchResult OpenWithHandler(const std::string& uri) {
+    GError* error = nullptr;
+    const gboolean launched = g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error);
+    return GioResult(launched, error);
+}
+
+// nmcli's own last word on the failure, when it gave one.
+std::string NmcliReason(const QByteArray& errors, QProcess::ExitStatus status, int code) {
+    if (status == QProcess::CrashExit) return "nmcli stopped unexpectedly.";
+    const QByteArray last = errors.trimmed().split('\n').last().trimmed();
+    if (!last.isEmpty()) return "nmcli: " + last.toStdString();
+    return "nmcli ended with code " + std::to_string(code) + ".";
+}
+
+}  // namespace
+
+std::string LaunchTargetPath(const std::string& path, const std::string& baseFolder) {
+    std::string target = path;
+    if (target == "~" || target.starts_with("~/")) {
+        target.replace(0, 1, QFile::encodeName(QDir::homePath()).toStdString());
+    }
+    if (target.empty() || target.front() != '/') target = baseFolder + "/" + target;
+    return target;
+}
+
+void OpenFile(const std::string& path, const std::string& baseFolder, const LaunchDone& done) {
+    const std::string target = LaunchTargetPath(path, baseFolder);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return done(Failed(kReasonMissing));
+    const bool isFile = S_ISREG(info.st_mode);
+    if (isFile && ::access(target.c_str(), X_OK) == 0) {
+        std::string why;
+        if (SpawnDetached(target, {}, baseFolder, &why)) return done(LaunchResult());
+        return done(Failed(kReasonNotStarted + why + "."));
+    }
+    if (isFile && target.ends_with(".desktop")) {
+        // Started as a file manager starts it: the application the entry describes. GIO refuses
+        // an entry whose program it cannot find; one without any is ours to refuse.
+        GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.c_str());
+        if (app && !g_app_info_get_commandline(G_APP_INFO(app))) g_clear_object(&app);
+        if (!app) return done(Failed(kReasonNoProgram));
+        GError* error = nullptr;
+        const gboolean launched = g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, &error);
+        g_object_unref(app);
+        return done(GioResult(launched, error));
+    }
+    done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
+}
+
+void OpenUrl(const std::string& address, const LaunchDone& done) {
+    const QUrl url = QUrl::fromUserInput(FromLocal(address));
+    if (!url.isValid() || url.isEmpty()) return done(Failed(kReasonNotAddress));
+    if (url.isLocalFile()) {
+        const std::string target = QFile::encodeName(url.toLocalFile()).toStdString();
+        if (::access(target.c_str(), F_OK) != 0) return done(Failed(kReasonMissing));
+        return done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
+    }
+    done(OpenWithHandler(url.toEncoded().toStdString()));
+}
+
+void OpenFolder(const std::string& path, const std::string& baseFolder, const LaunchDone& done) {
+    const std::string target = LaunchTargetPath(path, baseFolder);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return done(Failed(kReasonMissing));
+    if (!S_ISDIR(info.st_mode)) return done(Failed(kReasonNotFolder));
+    done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
+}
+
+void ConnectNetwork(const std::string& name, QObject& helpers, LaunchDone done) {
+    // nmcli ends when the connection is up or has failed; its exit code is the only word on it.
+    auto* process = new QProcess(&helpers);
+    auto finish = [process, done = std::move(done)](const LaunchResult& result) {
+        process->disconnect();
+        process->deleteLater();
+        done(result);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) finish(Failed(kReasonNoNmcli));
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, finish](int code, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && code == 0) return finish(LaunchResult());
+                         finish(Failed(NmcliReason(process->readAllStandardError(), status, code)));
+                     });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start("nmcli", {"connection", "up", "id", FromLocal(name)});
+}
+
+LaunchResult OpenDocument(const std::string& path) {
+    // A missing document cannot be opened, whatever the desktop's handler would say.
+    if (!IsRegularFile(path)) return Failed(kReasonMissing);
+    return OpenWithHandler(FileUrl(path).toEncoded().toStdString());
+}
+
+LaunchResult OpenInTextEditor(const std::string& path) {
+    if (!IsRegularFile(path)) return Failed(kReasonMissing);
+    // The handler of plain text, whatever type the file's name suggests (".qs" is taken for a
+    // query language).
+    GAppInfo* editor = g_app_info_get_default_for_type("text/plain", FALSE);
+    if (!editor) return Failed(kReasonNoTextEditor);
+    GFile* file = g_file_new_for_path(path.c_str());
+    GList* files = g_list_append(nullptr, file);
+    GError* error = nullptr;
+    const gboolean opened = g_app_info_launch(editor, files, nullptr, &error);
+    g_list_free(files);
+    g_object_unref(file);
+    g_object_unref(editor);
+    return GioResult(opened, error);
+}
+
+LaunchResult StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                          const std::string& baseFolder) {
+    if (::access(path.c_str(), F_OK) != 0) return Failed(kReasonMissing);
+    std::string why;
+    if (SpawnDetached(path, arguments, baseFolder, &why)) return {};
+    return Failed(kReasonNotStarted + why + ".");
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform.h"
+
+namespace quorvanta {
+
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QImage image) : m_image(std::move(image)) {}
+    int width() const override { return m_image.width(); }
+    int height() const override { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+class QtRegion : public Region {
+public:
+    explicit QtRegion(QRegion region) : m_region(std::move(region)) {}
+    const QRegion& region() const { return m_region; }
+
+private:
+    QRegion m_region;
+};
+
+// Bits per colour channel of a picture file; 8 unless its header says fewer.
+struct ChannelDepths {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    bool operator==(const ChannelDepths&) const = default;
+};
+
+// The channel depths a Windows bitmap's header gives: 5-5-5 for 16 bits, or its channel masks.
+ChannelDepths BitmapChannelDepths(std::string_view file);
+
+// The region of an image's pixels that are not of the key colour, compared at the file's depths.
+QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths = {});
+
+// The picture in the file; a null image when it is missing, no regular file, too large for any
+// skin, or no picture Qt can read.
+QImage ReadPicture(const std::string& path);
+
+// The pixels of the bitmap's part of the shown size, from its top-left pixel, that are not of the
+// key colour; nullopt when the bitmap cannot be read as ReadPicture reads it.
+std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown);
+
+}  // namespace quorvanta

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "window_system.h"
+
+namespace quorvanta {
+
+// The window system as Qt alone reaches it, for platforms without an implementation of their own
+// (the offscreen platform of the tests among them): what needs the window system's own protocol is
+// left undone, and the pointer is always where Qt says.
+class QtWindowSystem : public WindowSystem {
+public:
+    void standAsDock(QWidget& window) override;
+    void keepOffTaskbar(QWidget& window) override;
+    void raiseWindow(QWidget& window) override;
+    void ownerLayerChanged(QWidget& owner) override;
+    void setOwner(QWidget& window, QWidget& owner) override;
+    void placeNativeWindow(QWidget& window, const QRect& rect) override;
+    void takeKeyboardBack(QWidget& window) override;
+    void sendWindowChanges() override;
+    bool fitsShapeRequest(const QRegion& region) const override;
+    bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
+    bool pointerUnseen(const QPoint& pos) const override;
+    bool runsOnXWayland() const override;
+};
+
+}  // namespace quorvanta

@@ -1,0 +1,47 @@
+#include "units.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform.h"
+
+namespace quorvanta {
+namespace {
+
+// Far beyond any screen, yet twice it still fits in an int.
+constexpr double kPixelLimit = 1 << 20;
+
+}  // namespace
+
+float TwipsPerPixelX() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(1440.0 / screen->logicalDotsPerInchX()) : 15.0f;
+}
+
+float TwipsPerPixelY() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
+}
+
+QRect TwipsToPixels(float left, float top, float width, float height) {
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    return PixelRect(left / tx, top / ty, width / tx, height / ty);
+}
+
+QRect PixelRect(double left, double top, double width, double height) {
+    auto clamp = [](double value) {
+        return std::isnan(value) ? 0.0 : std::clamp(value, -kPixelLimit, kPixelLimit);
+    };
+    const double l = clamp(left), t = clamp(top);
+    return QRect(qRound(l), qRound(t), qRound(clamp(left + width) - l), qRound(clamp(top + height) - t));
+}
+
+int ButtonCode(Qt::MouseButtons buttons) {
+    return (buttons.testFlag(Qt::LeftButton) ? kLeftButton : 0) |
+           (buttons.testFlag(Qt::RightButton) ? kRightButton : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
+}
+
+}  // namespace quorvanta

@@ -1,0 +1,43 @@
+#include "window_system.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+#include <memory>
+
+#include "qt_window_system.h"
+#include "x11_window_system.h"
+
+namespace quorvanta {
+namespace {
+
+std::unique_ptr<WindowSystem> ChooseWindowSystem() {
+    if (QGuiApplication::platformName() == X11WindowSystem::kQtPlatform)
+        return std::make_unique<X11WindowSystem>();
+    return std::make_unique<QtWindowSystem>();
+}
+
+}  // namespace
+
+WindowSystem& TheWindowSystem() {
+    static const std::unique_ptr<WindowSystem> chosen = ChooseWindowSystem();
+    return *chosen;
+}
+
+void ChooseDisplayPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        ::setenv("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform, 1);
+    }
+}
+
+void SetProgramIdentity(const char* desktopName) {
+    // Window icons are drawn small (title bars, task bars, switchers); every size given is decoded
+    // and sent with each window at start-up. The menus take the large ones from the icon theme.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopName));
+}
+
+}  // namespace quorvanta

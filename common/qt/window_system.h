@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <functional>
+
+class QWidget;
+
+namespace quorvanta {
+
+// What the programs ask of the window system about their top-level windows: their type, their
+// stacking, their place, the keyboard, and the pointer where Qt cannot tell of it. Each window
+// system has its own implementation; TheWindowSystem() is the one the program runs on.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Makes a top-level window a dock for the window manager. Every common manager leaves a dock
+    // where the program puts it, partly off the screen included, while most pull a normal window
+    // back onto the screen. Managers read the type when the window is mapped: call it once the
+    // native window exists and before its first show.
+    virtual void standAsDock(QWidget& window) = 0;
+    // Keeps a top-level window off the task bar and the pager. Qt has no flag for it; the state
+    // must be on the native window before it is mapped (Qt merges its own states into it), so call
+    // it before every show.
+    virtual void keepOffTaskbar(QWidget& window) = 0;
+
+    // Brings a shown window to the top of its layer, and the windows it owns (its dialogs, and
+    // those given it by setOwner) above it; a managed window through its window manager.
+    virtual void raiseWindow(QWidget& window) = 0;
+    // After owner entered or left the topmost band: the windows it owns follow it.
+    virtual void ownerLayerChanged(QWidget& owner) = 0;
+    // Tells the window manager that a shown window without a parent is a dialog of owner, so that
+    // it stays above owner, and makes it topmost while owner is. Qt is not told: to Qt, owner would
+    // then wait for the window's own modal dialogs too. Qt sets its own choice whenever it maps the
+    // window, so call this after each show.
+    virtual void setOwner(QWidget& window, QWidget& owner) = 0;
+
+    // Moves and sizes a shown top-level window's native window without asking Qt, for a place Qt
+    // would take for where the window already is.
+    virtual void placeNativeWindow(QWidget& window, const QRect& rect) = 0;
+    // Makes the window active again after a window of its own closed. Window managers skip a
+    // window kept off the task bar when they pass the keyboard on, so it is asked for.
+    virtual void takeKeyboardBack(QWidget& window) = 0;
+    // Window changes may wait for the event loop before they reach the display: sends them now.
+    virtual void sendWindowChanges() = 0;
+    // False for a window shape the display would refuse.
+    virtual bool fitsShapeRequest(const QRegion& region) const = 0;
+
+    // Calls moved once, on the user-interface thread, at the pointer's next motion anywhere on the
+    // screen; motion from the moment this returns counts. A later call for the same owner replaces
+    // moved; an empty moved cancels owner's wait. False where motion cannot be told (or has stopped
+    // being told): moved is then never called.
+    virtual bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) = 0;
+    // Whether the pointer, which Qt says is at pos, is somewhere this program cannot see it.
+    virtual bool pointerUnseen(const QPoint& pos) const = 0;
+    // True when the display is an X server run by a Wayland compositor.
+    virtual bool runsOnXWayland() const = 0;
+};
+
+// The window system of Qt's platform, chosen at the first call, once the application object
+// exists; the same one from then on.
+WindowSystem& TheWindowSystem();
+
+// Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
+// client cannot place its own window. A platform the user chose is left alone.
+void ChooseDisplayPlatform();
+
+// The program's icon on all its windows, and the desktop entry (without ".desktop") that
+// desktops match its windows with.
+void SetProgramIdentity(const char* desktopName);
+
+}  // namespace quorvanta

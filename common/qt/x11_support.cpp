@@ -1,0 +1,81 @@
+#include "x11_support.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "x11_window_system.h"
+
+namespace quorvanta {
+namespace {
+
+bool AskWhetherXWayland() {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return false;
+    if (X11HasExtension(connection, "XWAYLAND")) return true;
+    // Older XWayland servers lack the extension but name their outputs after themselves.
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name().startsWith("XWAYLAND")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != X11WindowSystem::kQtPlatform) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::make_pair(connection, std::string(name));
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (atom != XCB_ATOM_NONE) known.emplace(key, atom);
+    return atom;
+}
+
+const xcb_query_extension_reply_t* X11Extension(xcb_connection_t* connection, xcb_extension_t* extension) {
+    const xcb_query_extension_reply_t* entry = xcb_get_extension_data(connection, extension);
+    return entry && entry->present ? entry : nullptr;
+}
+
+bool X11HasExtension(xcb_connection_t* connection, const char* name) {
+    const xcb_query_extension_cookie_t cookie =
+        xcb_query_extension(connection, uint16_t(std::strlen(name)), name);
+    const XcbReply<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(connection, cookie, nullptr));
+    return reply && reply->present;
+}
+
+xcb_window_t X11RootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* type,
+                      std::initializer_list<std::uint32_t> data) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = X11Atom(connection, type);
+    std::copy(data.begin(), data.end(), request.data.data32);
+    xcb_send_event(connection, 0, X11RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+bool RunsOnXWayland() {
+    static const bool xwayland = AskWhetherXWayland();
+    return xwayland;
+}
+
+}  // namespace quorvanta
