@@ -13,9 +13,11 @@
 #include <QCursor>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QLineEdit>
@@ -335,6 +337,7 @@ private slots:
 
     void everyWindowCarriesTheProgramsIcon() {
         SetProgramIdentity("quorvanta");
+        TRY_VERIFY(!QApplication::windowIcon().isNull());
         const QIcon icon = QApplication::windowIcon();
         for (int size : {16, 24, 32, 48, 64}) {
             const QImage image = icon.pixmap(size).toImage();
@@ -849,6 +852,16 @@ private slots:
         QVERIFY(!second.claimInstance(3, true));
         QCOMPARE(QString::fromStdString(said.text()),
                  QString("quorvanta: instance 3 already runs in another process, which was called to the front; "
+                         "this start ends.\n"));
+        // A copy whose socket is gone (something cleaned the folder) cannot be called, and that is
+        // said instead.
+        const QByteArray folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
+        const std::string key = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16).toStdString();
+        QVERIFY(std::filesystem::remove(UserLockFolder() + "/quorvanta-" + key + "-3.socket"));
+        StandardErrorCapture unanswered;
+        QVERIFY(!second.claimInstance(3, true));
+        QCOMPARE(QString::fromStdString(unanswered.text()),
+                 QString("quorvanta: instance 3 already runs in another process, which did not answer the call; "
                          "this start ends.\n"));
     }
 

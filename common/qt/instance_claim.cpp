@@ -5,16 +5,14 @@
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "call_socket.h"
 #include "files.h"
 #include "storage_constants.h"
-#include "text_conversions.h"
 
 namespace quorvanta {
 namespace {
@@ -41,13 +39,13 @@ std::string ClaimPath(int number, const std::string& programFolder) {
 
 struct InstanceClaims::Claim {
     ~Claim() {
-        // The server first: closing it removes its socket by name, which once the claim is gone
-        // may be the next copy's.
-        server.close();
+        // The socket first: closing it removes it by name, which once the claim is gone may be the
+        // next copy's.
+        socket.close();
         if (lock >= 0) ::close(lock);  // closing lets the claim go
     }
     int lock = -1;
-    QLocalServer server;
+    CallSocket socket;
 };
 
 InstanceClaims::InstanceClaims() = default;
@@ -73,26 +71,20 @@ bool InstanceClaims::claim(int number, bool call, const std::string& programFold
     if (claim->lock < 0) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
     if (::flock(claim->lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
+        // Being called is all the message: the running copy knows what to do.
+        const char* told = "";
         if (call) {
-            // Being called is all the message: the running copy knows what to do.
-            QLocalSocket socket;
-            socket.connectToServer(FromLocal(path + ".socket"));
-            if (socket.waitForConnected(2000)) socket.disconnectFromServer();
+            told = CallSocketAt(path + ".socket", 2000) ? ", which was called to the front"
+                                                        : ", which did not answer the call";
         }
         std::fprintf(stderr, "%s: instance %d already runs in another process%s; this start ends.\n",
-                     kLauncherProgram, number, call ? ", which was called to the front" : "");
+                     kLauncherProgram, number, told);
         return false;
     }
-    const QString socketPath = FromLocal(path + ".socket");
-    // The lock is ours, so a socket left there is a crashed copy's.
-    QLocalServer::removeServer(socketPath);
-    QLocalServer& server = claim->server;
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] {
-        while (QLocalSocket* socket = server.nextPendingConnection()) socket->deleteLater();
+    // The lock is ours, so a socket left there is a crashed copy's, and is replaced.
+    claim->socket.listen(path + ".socket", [this] {
         if (m_called) m_called();
     });
-    server.listen(socketPath);
     m_claims[number] = std::move(claim);
     return true;
 }

@@ -8,16 +8,15 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "gio_calls.h"
 #include "text_conversions.h"
-
-#undef signals  // GLib uses the word; Qt's keyword macro is not needed here
-#include <gio/gdesktopappinfo.h>
 
 namespace quorvanta {
 namespace {
 
 constexpr const char* kReasonMissing = "it does not exist.";
 constexpr const char* kReasonNoHandler = "no program is set to open it.";
+constexpr const char* kReasonNoGio = "GIO, which opens files with the desktop's programs, could not be loaded.";
 constexpr const char* kReasonNoTextEditor = "no program is set to open plain text.";
 constexpr const char* kReasonNoProgram = "its desktop entry names no program that can be started.";
 constexpr const char* kReasonNotStarted = "it could not be started: ";
@@ -52,10 +51,11 @@ LaunchResult Failed(std::string reason) {
 }
 
 // GIO says "not supported" when nothing handles an address or a file's type.
-LaunchResult GioResult(gboolean launched, GError* error) {
+LaunchResult GioResult(const GioCalls& gio, gboolean launched, GError* error) {
     if (launched) return {};
     std::string reason = kReasonNoHandler;
-    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) reason = error->message + std::string(".");
+    if (error && !g_error_matches(error, gio.ioErrorQuark(), G_IO_ERROR_NOT_SUPPORTED))
+        reason = error->message + std::string(".");
     g_clear_error(&error);
     return Failed(reason);
 }
@@ -63,9 +63,11 @@ LaunchResult GioResult(gboolean launched, GError* error) {
 // With the program the desktop's associations choose, as a file manager opens it; unlike
 // xdg-open, GIO tells at once when there is none.
 LaunchResult OpenWithHandler(const std::string& uri) {
+    const GioCalls* gio = Gio();
+    if (!gio) return Failed(kReasonNoGio);
     GError* error = nullptr;
-    const gboolean launched = g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error);
-    return GioResult(launched, error);
+    const gboolean launched = gio->launchDefaultForUri(uri.c_str(), nullptr, &error);
+    return GioResult(*gio, launched, error);
 }
 
 // nmcli's own last word on the failure, when it gave one.
@@ -100,13 +102,20 @@ void OpenFile(const std::string& path, const std::string& baseFolder, const Laun
     if (isFile && target.ends_with(".desktop")) {
         // Started as a file manager starts it: the application the entry describes. GIO refuses
         // an entry whose program it cannot find; one without any is ours to refuse.
-        GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(target.c_str());
-        if (app && !g_app_info_get_commandline(G_APP_INFO(app))) g_clear_object(&app);
+        const GioCalls* gio = Gio();
+        if (!gio) return done(Failed(kReasonNoGio));
+        // A desktop application's information is an application's information: no checked cast,
+        // whose type lookup would be one more function to load.
+        auto* app = reinterpret_cast<GAppInfo*>(gio->desktopAppInfoFromFile(target.c_str()));
+        if (app && !gio->commandLine(app)) {
+            gio->unref(app);
+            app = nullptr;
+        }
         if (!app) return done(Failed(kReasonNoProgram));
         GError* error = nullptr;
-        const gboolean launched = g_app_info_launch(G_APP_INFO(app), nullptr, nullptr, &error);
-        g_object_unref(app);
-        return done(GioResult(launched, error));
+        const gboolean launched = gio->launch(app, nullptr, nullptr, &error);
+        gio->unref(app);
+        return done(GioResult(*gio, launched, error));
     }
     done(OpenWithHandler(FileUrl(target).toEncoded().toStdString()));
 }
@@ -161,16 +170,18 @@ LaunchResult OpenInTextEditor(const std::string& path) {
     if (!IsRegularFile(path)) return Failed(kReasonMissing);
     // The handler of plain text, whatever type the file's name suggests (".qs" is taken for a
     // query language).
-    GAppInfo* editor = g_app_info_get_default_for_type("text/plain", FALSE);
+    const GioCalls* gio = Gio();
+    if (!gio) return Failed(kReasonNoGio);
+    GAppInfo* editor = gio->defaultForType("text/plain", FALSE);
     if (!editor) return Failed(kReasonNoTextEditor);
-    GFile* file = g_file_new_for_path(path.c_str());
+    GFile* file = gio->fileForPath(path.c_str());
     GList* files = g_list_append(nullptr, file);
     GError* error = nullptr;
-    const gboolean opened = g_app_info_launch(editor, files, nullptr, &error);
+    const gboolean opened = gio->launch(editor, files, nullptr, &error);
     g_list_free(files);
-    g_object_unref(file);
-    g_object_unref(editor);
-    return GioResult(opened, error);
+    gio->unref(file);
+    gio->unref(editor);
+    return GioResult(*gio, opened, error);
 }
 
 LaunchResult StartProgram(const std::string& path, const std::vector<std::string>& arguments,
