@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -31,13 +32,18 @@ void ChooseDisplayPlatform() {
 }
 
 void SetProgramIdentity(const char* desktopName) {
-    // Window icons are drawn small (title bars, task bars, switchers); every size given is decoded
-    // and sent with each window at start-up. The menus take the large ones from the icon theme.
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopName));
+    // Window icons are drawn small (title bars, task bars, switchers); every size given is decoded
+    // and sent with each window. That waits until the first window is on its way to the screen,
+    // which needs none of it: the windows shown by then get the icon with the others.
+    // The menus take the large ones from the icon theme.
+    QTimer::singleShot(0, qApp, [] {
+        TheWindowSystem().sendWindowChanges();
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64})
+            icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 }  // namespace quorvanta

@@ -67,8 +67,8 @@ WindowSystem& TheWindowSystem();
 // client cannot place its own window. A platform the user chose is left alone.
 void ChooseDisplayPlatform();
 
-// The program's icon on all its windows, and the desktop entry (without ".desktop") that
-// desktops match its windows with.
+// The desktop entry (without ".desktop") that desktops match the program's windows with, and its
+// icon on all its windows once the event loop runs.
 void SetProgramIdentity(const char* desktopName);
 
 }  // namespace quorvanta

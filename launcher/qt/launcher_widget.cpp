@@ -168,11 +168,6 @@ LauncherWidget::LauncherWidget() : m_place(geometry()) {
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
     m_face = new FaceWidget(this, m_picture, m_logic);
     m_face->setCursor(Qt::ArrowCursor);
-    for (std::size_t i = 0; i < m_hotspots.size(); ++i) {
-        m_hotspots[i] = new HotspotWidget(m_face, int(i) + 1, m_logic);
-        m_hotspots[i]->hide();
-    }
-    m_hotspots[0]->setCursor(HandCursor());
     m_timer.setInterval(100);
     m_timer.start();
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -387,6 +382,20 @@ void LauncherWidget::showWindow() {
 }
 
 void LauncherWidget::closeWindow() { close(); }
+
+QWidget* LauncherWidget::hotspot(int index) {
+    // Made when first asked for, which for a skin's own hotspots is as it is shown, and in their
+    // order, so that a later one lies over an earlier one wherever they overlap.
+    const std::size_t wanted = static_cast<std::size_t>(index);
+    if (wanted < 1 || wanted > m_hotspots.size()) return nullptr;
+    for (std::size_t i = 0; i < wanted; ++i) {
+        if (m_hotspots[i]) continue;
+        m_hotspots[i] = new HotspotWidget(m_face, int(i) + 1, m_logic);
+        m_hotspots[i]->hide();
+        if (i == 0) m_hotspots[i]->setCursor(HandCursor());
+    }
+    return m_hotspots[wanted - 1];
+}
 
 void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
     QWidget* spot = hotspot(index);

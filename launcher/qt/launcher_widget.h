@@ -51,7 +51,8 @@ public:
     // The logic that receives this window's events.
     void attach(LauncherWindow& logic);
 
-    QWidget* hotspot(int index) const { return m_hotspots.at(static_cast<std::size_t>(index - 1)); }
+    // Hotspot 1 to 64; nullptr beyond.
+    QWidget* hotspot(int index);
     // What draws the skin and takes the mouse: the whole window, wherever its native part is.
     QWidget* face() const { return m_face; }
     bool timerEnabled() const { return m_timer.isActive(); }
