@@ -5,7 +5,8 @@ preferences dialog from the popup menu leaves behind.
 
 Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
 QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60), QUORVANTA_PREFERENCES_ROUNDS the
-openings of the preferences dialog (default 300)."""
+openings of the preferences dialog (default 300), QUORVANTA_STARTUP_RUNS the alternating starts
+(default 15); QUORVANTA_STARTUP_ONLY=1 measures only those."""
 import os
 import select
 import shutil
@@ -21,7 +22,7 @@ from x11_session import (XSession, kill_programs_in, voluntary_switches, wait_fo
                          write_script)
 from Xlib import X  # noqa: E402
 
-RUNS = 15
+RUNS = int(os.environ.get("QUORVANTA_STARTUP_RUNS", "15"))
 def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
     base = tempfile.mkdtemp(prefix="quorvanta-bench-")
     folder = os.path.join(base, "program")
@@ -262,7 +263,10 @@ def main():
             minimal.append(minimal_window_start(session, poll_window))
         print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs); a minimal Qt window in turn: "
-              f"median {statistics.median(minimal):.1f} ms")
+              f"median {statistics.median(minimal):.1f} ms; "
+              f"{statistics.median(times) / statistics.median(minimal):.2f} times as long")
+        if os.environ.get("QUORVANTA_STARTUP_ONLY") == "1":
+            return
 
         # Docked at the right edge with the pointer far away: the window hides, then the watch rests.
         process, base, folder = idle_comparison(session, installed, poll_window, idle_seconds)
