@@ -202,10 +202,14 @@ TEST_F(ProfileStress, WritersKilledWhileOthersWriteCostTheOthersNothing) {
             }
             return 0;
         });
+        // Killed the moment its temporary is seen: on a file system without real syncs (tmpfs) the
+        // file is open for so short a time that a second look would rarely find it again.
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
-        while (!HasTemporaryOpen(victim.pid(), "quorvanta.ini") && Clock::now() < limit) std::this_thread::yield();
-        if (HasTemporaryOpen(victim.pid(), "quorvanta.ini")) ++killedMidWrite;
+        bool seen = false;
+        while (!(seen = HasTemporaryOpen(victim.pid(), "quorvanta.ini")) && Clock::now() < limit)
+            std::this_thread::yield();
         victim.kill();
+        if (seen) ++killedMidWrite;
     }
     EXPECT_GT(killedMidWrite, 0);
     for (ChildProcess& writer : writers) ASSERT_EQ(writer.exitCode(), 0);
