@@ -52,7 +52,8 @@ if [ ! -f "$archive" ]; then
   debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$cache/$suite-debootstrap.log" 2>&1 ||
     { tail -20 "$cache/$suite-debootstrap.log"; exit 1; }
   cp /etc/resolv.conf "$root/etc/resolv.conf"
-  enter "" sh -c 'sh /src/scripts/install-deps.sh desktops && sh /src/scripts/install-deps.sh fuzz && apt-get clean'
+  enter "" sh -c 'sh /src/scripts/install-deps.sh desktops && sh /src/scripts/install-deps.sh fuzz && apt-get clean' \
+    >"$cache/$suite-packages.log" 2>&1 || { tail -20 "$cache/$suite-packages.log"; exit 1; }
   rm -f "$cache/$suite"-*.tar.zst
   tar -C "$root" --one-file-system -cf - . | zstd -q -T0 -o "$archive.part"
   mv "$archive.part" "$archive"
