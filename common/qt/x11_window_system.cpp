@@ -109,19 +109,12 @@ void X11WindowSystem::raiseWithOwned(QWidget& window, xcb_connection_t* connecti
 
 void X11WindowSystem::raiseWindow(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection) {
-        window.raise();
-        for (QWidget* owned : OwnedWindows(window)) raiseWindow(*owned);
-        return;
-    }
+    if (!connection) return QtWindowSystem::raiseWindow(window);
     raiseWithOwned(window, connection, howToRaise(connection));
 }
 
-void X11WindowSystem::ownerLayerChanged(QWidget& owner) { FollowOwnersLayer(owner); }
-
 void X11WindowSystem::setOwner(QWidget& window, QWidget& owner) {
-    RememberOwner(window, owner);
-    TakeOwnersLayer(window, owner);
+    QtWindowSystem::setOwner(window, owner);
     xcb_connection_t* connection = X11Connection();
     if (!connection || !window.isVisible()) return;
     const xcb_window_t parent = xcb_window_t(owner.winId());
@@ -141,7 +134,7 @@ void X11WindowSystem::placeNativeWindow(QWidget& window, const QRect& rect) {
 }
 
 void X11WindowSystem::takeKeyboardBack(QWidget& window) {
-    window.activateWindow();
+    QtWindowSystem::takeKeyboardBack(window);
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // Qt may give the focus directly, which the manager undoes when it then handles the closed
@@ -166,12 +159,7 @@ bool X11WindowSystem::fitsShapeRequest(const QRegion& region) const {
 
 bool X11WindowSystem::notifyNextPointerMotion(const void* owner, std::function<void()> moved) {
     X11PointerMotion* motion = X11PointerMotion::instance();
-    if (!motion) return false;
-    if (!moved) {
-        motion->notifyNext(owner, {});
-        return true;
-    }
-    return motion->notifyNext(owner, std::move(moved));
+    return motion && motion->notifyNext(owner, std::move(moved));
 }
 
 bool X11WindowSystem::pointerUnseen(const QPoint& pos) const { return m_pointer && m_pointer->unseen(pos); }

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "window_system.h"
+#include "qt_window_system.h"
 
 struct xcb_connection_t;
 
@@ -27,8 +27,8 @@ private:
 };
 
 // The window system on X11, through Qt's X11 platform, its X connection, and the window manager's
-// requests; XWayland included.
-class X11WindowSystem : public WindowSystem {
+// requests; XWayland included. What Qt alone does for every platform it does first.
+class X11WindowSystem : public QtWindowSystem {
 public:
     // Qt's name of its X11 platform.
     static constexpr const char* kQtPlatform = "xcb";
@@ -39,7 +39,6 @@ public:
     void standAsDock(QWidget& window) override;
     void keepOffTaskbar(QWidget& window) override;
     void raiseWindow(QWidget& window) override;
-    void ownerLayerChanged(QWidget& owner) override;
     void setOwner(QWidget& window, QWidget& owner) override;
     void placeNativeWindow(QWidget& window, const QRect& rect) override;
     void takeKeyboardBack(QWidget& window) override;

@@ -194,8 +194,11 @@ LauncherWidget::~LauncherWidget() {
 
 bool LauncherWidget::notifyNextPointerMotion(std::function<void()> moved) {
     if (!moved) {
+        // Only a wait there is is cancelled: the first ask for motion opens the watch's own X
+        // connection, which a launcher that never waited does not need.
+        if (m_awaitsMotion) TheWindowSystem().notifyNextPointerMotion(this, {});
         m_awaitsMotion = false;
-        return TheWindowSystem().notifyNextPointerMotion(this, {});
+        return true;
     }
     m_awaitsMotion = TheWindowSystem().notifyNextPointerMotion(this, std::move(moved));
     return m_awaitsMotion;
