@@ -11,15 +11,16 @@
 namespace quorvanta {
 namespace {
 
-// Reads the keys of one section; a failed number read marks the whole load as failed.
+// Reads the keys of one section from one version of the file, read once; a failed number read
+// marks the whole load as failed.
 class SettingsReader {
 public:
     SettingsReader(PlatformServices& platform, std::string section)
-        : m_platform(platform), m_path(SettingsFilePath(platform)), m_section(std::move(section)) {}
+        : m_platform(platform),
+          m_file(platform.storage().readProfileFile(SettingsFilePath(platform))),
+          m_section(std::move(section)) {}
 
-    std::string text(const char* key) const {
-        return m_platform.storage().GetPrivateProfileString(m_section, key, m_path);
-    }
+    std::string text(const char* key) const { return m_file.read(m_section, key).value_or(std::string()); }
 
     std::optional<std::int16_t> whole(const char* key, std::string* textOut = nullptr) const {
         std::string value = text(key);
@@ -35,7 +36,7 @@ public:
 
 private:
     PlatformServices& m_platform;
-    std::string m_path;
+    ProfileText m_file;
     std::string m_section;
 };
 

@@ -1,7 +1,8 @@
 #include "pictures.h"
 
 #include <QBitmap>
-#include <QByteArrayView>
+#include <QBuffer>
+#include <QImageReader>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -14,17 +15,12 @@ namespace {
 // No skin needs a larger picture file, and reading one whole would take the memory.
 constexpr std::size_t kPictureFileLimit = std::size_t{256} << 20;
 
-// A picture file's bytes. Only a regular file is read, so that a pipe in its place cannot hang us.
-std::optional<std::string> ReadPictureFile(const std::string& path) {
-    std::optional<std::string> bytes = ReadFileBytes(path, kPictureFileLimit + 1);
-    if (bytes && bytes->size() > kPictureFileLimit) return std::nullopt;
-    return bytes;
-}
-
-QImage DecodePicture(const std::string& bytes) {
-    QImage image;
-    image.loadFromData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return image;
+// The format Qt decodes itself, told by the file's first bytes. Qt reads such a file without
+// loading every image plug-in to ask each whether it knows the data.
+const char* BuiltInFormat(std::string_view bytes) {
+    if (bytes.starts_with("BM")) return "bmp";
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "png";
+    return nullptr;
 }
 
 std::optional<std::uint32_t> LittleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -35,6 +31,26 @@ std::optional<std::uint32_t> LittleEndian(std::string_view bytes, std::size_t at
 }
 
 }  // namespace
+
+std::optional<std::string> ReadPictureBytes(const std::string& path) {
+    // Only a regular file is read, so that a pipe in its place cannot hang us.
+    std::optional<std::string> bytes = ReadFileBytes(path, kPictureFileLimit + 1);
+    if (bytes && bytes->size() > kPictureFileLimit) return std::nullopt;
+    return bytes;
+}
+
+QImage DecodePicture(const std::string& bytes) {
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (const char* format = BuiltInFormat(bytes)) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+    return reader.read();
+}
 
 ChannelDepths BitmapChannelDepths(std::string_view file) {
     constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
@@ -77,18 +93,22 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths) 
 }
 
 QImage ReadPicture(const std::string& path) {
-    std::optional<std::string> bytes = ReadPictureFile(path);
+    std::optional<std::string> bytes = ReadPictureBytes(path);
     return bytes ? DecodePicture(*bytes) : QImage();
 }
 
-std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown) {
-    std::optional<std::string> bytes = ReadPictureFile(bitmapPath);
-    QImage image = bytes ? DecodePicture(*bytes) : QImage();
+std::optional<QRegion> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown) {
     if (image.isNull()) return std::nullopt;
     // What lies beyond the window is never seen, and would only swell the shape.
     const QRect part = image.rect().intersected(QRect(QPoint(0, 0), shown));
     if (part != image.rect()) image = image.copy(part);
-    return RegionWithoutColour(image, key, BitmapChannelDepths(*bytes));
+    return RegionWithoutColour(image, key, BitmapChannelDepths(bytes));
+}
+
+std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown) {
+    std::optional<std::string> bytes = ReadPictureBytes(bitmapPath);
+    if (!bytes) return std::nullopt;
+    return ShapeOf(DecodePicture(*bytes), *bytes, key, shown);
 }
 
 }  // namespace quorvanta

@@ -45,6 +45,12 @@ ChannelDepths BitmapChannelDepths(std::string_view file);
 // The region of an image's pixels that are not of the key colour, compared at the file's depths.
 QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths = {});
 
+// A picture file's bytes; nullopt when it is missing, no regular file, or too large for any skin.
+std::optional<std::string> ReadPictureBytes(const std::string& path);
+
+// The picture in a file's bytes; a null image when Qt cannot read it.
+QImage DecodePicture(const std::string& bytes);
+
 // The picture in the file; a null image when it is missing, no regular file, too large for any
 // skin, or no picture Qt can read.
 QImage ReadPicture(const std::string& path);
@@ -52,5 +58,8 @@ QImage ReadPicture(const std::string& path);
 // The pixels of the bitmap's part of the shown size, from its top-left pixel, that are not of the
 // key colour; nullopt when the bitmap cannot be read as ReadPicture reads it.
 std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown);
+
+// The same from a picture already decoded from the file's bytes.
+std::optional<QRegion> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown);
 
 }  // namespace quorvanta

@@ -109,13 +109,22 @@ void QtPlatform::showFrame() {
 }
 
 std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) {
-    QImage image = ReadPicture(path);
+    std::optional<std::string> bytes = ReadPictureBytes(path);
+    QImage image = bytes ? DecodePicture(*bytes) : QImage();
     if (image.isNull()) return nullptr;
+    if (!m_lastPicture) QTimer::singleShot(0, m_helpers.get(), [this] { m_lastPicture.reset(); });
+    m_lastPicture = LoadedPicture{std::move(*bytes), image};
     return std::make_shared<QtPicture>(std::move(image));
 }
 
 std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) {
-    std::optional<QRegion> region = ReadShape(bitmapPath, key, QSize(shown.width, shown.height));
+    std::optional<std::string> bytes = ReadPictureBytes(bitmapPath);
+    if (!bytes) return nullptr;
+    // The file is read again all the same: it may have changed since.
+    const bool known = m_lastPicture && m_lastPicture->bytes == *bytes;
+    QImage image = known ? m_lastPicture->image : DecodePicture(*bytes);
+    m_lastPicture.reset();
+    std::optional<QRegion> region = ShapeOf(std::move(image), *bytes, key, QSize(shown.width, shown.height));
     if (!region || !TheWindowSystem().fitsShapeRequest(*region)) return nullptr;
     return std::make_shared<QtRegion>(std::move(*region));
 }

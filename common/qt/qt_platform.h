@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -65,6 +66,13 @@ private:
     bool m_ended = false;
     mutable std::optional<ProgramLayout> m_layout;
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running
+    // The picture last loaded, with its file's bytes, until the event loop turns: the shape that
+    // follows it is cut from the same file, which need not be decoded twice.
+    struct LoadedPicture {
+        std::string bytes;
+        QImage image;
+    };
+    std::optional<LoadedPicture> m_lastPicture;
     InstanceClaims m_claims;
 };
 

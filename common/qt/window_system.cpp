@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -40,8 +42,12 @@ void SetProgramIdentity(const char* desktopName) {
     QTimer::singleShot(0, qApp, [] {
         TheWindowSystem().sendWindowChanges();
         QIcon icon;
-        for (int size : {16, 24, 32, 48, 64})
-            icon.addFile(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), QSize(size, size));
+        for (int size : {16, 24, 32, 48, 64}) {
+            // Named as PNG, so that Qt does not load every image plug-in to ask which one reads it.
+            QImageReader reader(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         QApplication::setWindowIcon(icon);
     });
 }

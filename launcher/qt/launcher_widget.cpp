@@ -19,7 +19,10 @@
 namespace quorvanta {
 namespace {
 
-// The hand: a filled shape, outlined in black where it meets the transparent background.
+// The hand: a filled shape, outlined in black where it meets the transparent background. It lies
+// within these columns and rows.
+constexpr int kHandLeft = 12, kHandRight = 27, kHandTop = 16, kHandBottom = 30;
+
 bool HandFill(int x, int y) {
     const bool index = x >= 17 && x <= 19 && y >= 16 && y <= 26;
     const bool middle = x >= 21 && x <= 23 && y >= 19 && y <= 26;
@@ -146,8 +149,9 @@ QCursor HandCursor() {
     QImage mask(kHandSize, kHandSize, QImage::Format_Mono);
     colour.fill(0);
     mask.fill(0);
-    for (int y = 0; y < kHandSize; ++y) {
-        for (int x = 0; x < kHandSize; ++x) {
+    // Only the hand's box and the ring of pixels round it can be drawn.
+    for (int y = kHandTop - 1; y <= kHandBottom + 1; ++y) {
+        for (int x = kHandLeft - 1; x <= kHandRight + 1; ++x) {
             bool fill = HandFill(x, y);
             bool edge = false;
             for (int dy = -1; dy <= 1 && !fill && !edge; ++dy) {
