@@ -6,7 +6,7 @@ preferences dialog from the popup menu leaves behind.
 Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
 QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60), QUORVANTA_PREFERENCES_ROUNDS the
 openings of the preferences dialog (default 300), QUORVANTA_STARTUP_RUNS the alternating starts
-(default 15); QUORVANTA_STARTUP_ONLY=1 measures only those."""
+(default 31); QUORVANTA_STARTUP_ONLY=1 measures only those."""
 import os
 import select
 import shutil
@@ -22,7 +22,7 @@ from x11_session import (XSession, kill_programs_in, voluntary_switches, wait_fo
                          write_script)
 from Xlib import X  # noqa: E402
 
-RUNS = int(os.environ.get("QUORVANTA_STARTUP_RUNS", "15"))
+RUNS = int(os.environ.get("QUORVANTA_STARTUP_RUNS", "31"))
 def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
     base = tempfile.mkdtemp(prefix="quorvanta-bench-")
     folder = os.path.join(base, "program")
@@ -254,13 +254,17 @@ def main():
     root = session.x.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     try:
-        # Taken in turns with the minimal Qt window, so that both see the same machine.
+        # Taken in turns with the minimal Qt window, so that both see the same machine, each first in
+        # every other round: the clean-up after the launcher would otherwise fall on the other's start.
         times, minimal = [], []
-        for _ in range(RUNS):
+        for round in range(RUNS):
+            if round % 2:
+                minimal.append(minimal_window_start(session, poll_window))
             ms, process, base, folder = start_and_time(session, installed, 1)
             times.append(ms)
             finish(base, folder, process)
-            minimal.append(minimal_window_start(session, poll_window))
+            if not round % 2:
+                minimal.append(minimal_window_start(session, poll_window))
         print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs); a minimal Qt window in turn: "
               f"median {statistics.median(minimal):.1f} ms; "
