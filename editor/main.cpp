@@ -8,7 +8,7 @@
 #include "window_system.h"
 
 int main(int argc, char** argv) {
-    quorvanta::ChooseDisplayPlatform();
+    quorvanta::ChooseDisplayPlatform(/*dock=*/false);
     QApplication app(argc, argv);
     quorvanta::SetProgramIdentity(quorvanta::kEditorDesktopName);
     quorvanta::QtPlatform platform(quorvanta::kEditorTitle);

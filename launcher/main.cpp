@@ -7,7 +7,7 @@
 #include "window_system.h"
 
 int main(int argc, char** argv) {
-    quorvanta::ChooseDisplayPlatform();
+    quorvanta::ChooseDisplayPlatform(/*dock=*/true);
     QApplication app(argc, argv);
     quorvanta::SetProgramIdentity(quorvanta::kLauncherProgram);
     // The skin window is rebuilt when preferences are saved; that must not end the program.

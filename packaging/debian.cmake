@@ -21,6 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvanta developers <developers@quorvanta.
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A build with the layer-shell binding runs as a native Wayland client, through Qt's Wayland
+# platform, which no library dependency names; without it the launcher falls back to XWayland.
+if(QUORVANTA_LAYER_SHELL)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
+endif()
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)

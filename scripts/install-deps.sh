@@ -8,17 +8,28 @@
 #   fuzz      the compiler and runtime of the fuzz targets instead (make fuzz)
 #   release-root  what makes and enters a root of another Debian release (make test-debian13)
 set -eu
-run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+package_lists() {
+  apt-cache show cmake >/dev/null 2>&1 || $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+}
+# The layer-shell binding for Qt 6 and Qt's Wayland platform, for the native Wayland launcher, where
+# the release has them (Debian 13 and newer; Debian 12's binding is for Qt 5). With them come a
+# compositor with layer-shell, a VNC server of it for a pointer, and its screenshot tool, to test on.
+layer_shell="" layer_shell_tools=""
+package_lists
+case "$(apt-cache policy liblayershellqtinterface-dev 2>/dev/null | sed -n 's/^ *Candidate: \([0-9]*\).*/\1/p')" in
+  ''|[0-5]) ;;
+  *) layer_shell="liblayershellqtinterface-dev qt6-wayland" layer_shell_tools="sway wayvnc grim" ;;
+esac
+run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev $layer_shell"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream lintian fonts-dejavu-core"
-desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
+desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon $layer_shell_tools"
 # The sanitizer and fuzzer runtime of the release's default clang (14 in Debian 12, 19 in 13),
 # whose package carries the version in its name.
 clang_runtime() {
-  apt-cache show clang >/dev/null 2>&1 || $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
   version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -1)
   echo "libclang-rt-${version:-14}-dev"
 }

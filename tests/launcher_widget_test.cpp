@@ -643,13 +643,16 @@ private slots:
             qputenv("QT_QPA_PLATFORM", chosen);
             if (wayland.isNull()) qunsetenv("WAYLAND_DISPLAY"); else qputenv("WAYLAND_DISPLAY", wayland);
         });
-        qputenv("WAYLAND_DISPLAY", "wayland-0");
-        qunsetenv("QT_QPA_PLATFORM");
-        ChooseDisplayPlatform();
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        ChooseDisplayPlatform();
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
+        // No compositor answers at this socket, so a dock has no layer-shell either.
+        qputenv("WAYLAND_DISPLAY", "quorvanta-no-such-compositor");
+        for (bool dock : {false, true}) {
+            qunsetenv("QT_QPA_PLATFORM");
+            ChooseDisplayPlatform(dock);
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+            qputenv("QT_QPA_PLATFORM", "wayland");
+            ChooseDisplayPlatform(dock);
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
+        }
     }
 
     void theShapeOfALargeSkinCutsOutExactlyTheKeyColour() {

@@ -88,7 +88,7 @@ ScreenMetrics QtPlatform::screenMetrics() const {
 }
 
 PixelPoint QtPlatform::cursorPos() const {
-    const QPoint pos = QCursor::pos();
+    const QPoint pos = TheWindowSystem().pointerPosition();
     if (TheWindowSystem().pointerUnseen(pos)) return {kUnseenPointer, kUnseenPointer};
     return {pos.x(), pos.y()};
 }

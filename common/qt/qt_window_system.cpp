@@ -1,10 +1,13 @@
 #include "qt_window_system.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include "dialogs.h"
 
 namespace quorvanta {
+
+void QtWindowSystem::prepareDock(QWidget&) {}
 
 void QtWindowSystem::standAsDock(QWidget&) {}
 
@@ -22,6 +25,8 @@ void QtWindowSystem::setOwner(QWidget& window, QWidget& owner) {
     TakeOwnersLayer(window, owner);
 }
 
+void QtWindowSystem::placeOnMonitor(QWidget&, const QRect&, QScreen*) {}
+
 void QtWindowSystem::placeNativeWindow(QWidget&, const QRect&) {}
 
 void QtWindowSystem::takeKeyboardBack(QWidget& window) { window.activateWindow(); }
@@ -31,6 +36,8 @@ void QtWindowSystem::sendWindowChanges() {}
 bool QtWindowSystem::fitsShapeRequest(const QRegion&) const { return true; }
 
 bool QtWindowSystem::notifyNextPointerMotion(const void*, std::function<void()>) { return false; }
+
+QPoint QtWindowSystem::pointerPosition() const { return QCursor::pos(); }
 
 bool QtWindowSystem::pointerUnseen(const QPoint&) const { return false; }
 

@@ -9,16 +9,19 @@ namespace quorvanta {
 // left undone, and the pointer is always where Qt says.
 class QtWindowSystem : public WindowSystem {
 public:
+    void prepareDock(QWidget& window) override;
     void standAsDock(QWidget& window) override;
     void keepOffTaskbar(QWidget& window) override;
     void raiseWindow(QWidget& window) override;
     void ownerLayerChanged(QWidget& owner) override;
     void setOwner(QWidget& window, QWidget& owner) override;
+    void placeOnMonitor(QWidget& window, const QRect& rect, QScreen* monitor) override;
     void placeNativeWindow(QWidget& window, const QRect& rect) override;
     void takeKeyboardBack(QWidget& window) override;
     void sendWindowChanges() override;
     bool fitsShapeRequest(const QRegion& region) const override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
+    QPoint pointerPosition() const override;
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
 };

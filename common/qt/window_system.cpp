@@ -10,6 +10,9 @@
 
 #include "qt_window_system.h"
 #include "x11_window_system.h"
+#ifdef QUORVANTA_LAYER_SHELL
+#include "layer_shell_window_system.h"
+#endif
 
 namespace quorvanta {
 namespace {
@@ -17,6 +20,10 @@ namespace {
 std::unique_ptr<WindowSystem> ChooseWindowSystem() {
     if (QGuiApplication::platformName() == X11WindowSystem::kQtPlatform)
         return std::make_unique<X11WindowSystem>();
+#ifdef QUORVANTA_LAYER_SHELL
+    if (QGuiApplication::platformName() == LayerShellWindowSystem::kQtPlatform)
+        return std::make_unique<LayerShellWindowSystem>();
+#endif
     return std::make_unique<QtWindowSystem>();
 }
 
@@ -27,10 +34,16 @@ WindowSystem& TheWindowSystem() {
     return *chosen;
 }
 
-void ChooseDisplayPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        ::setenv("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform, 1);
+void ChooseDisplayPlatform([[maybe_unused]] bool dock) {
+    if (std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
+#ifdef QUORVANTA_LAYER_SHELL
+    if (dock && CompositorHasLayerShell()) {
+        // XWayland still when Qt's Wayland platform is not installed.
+        ::setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+        return;
     }
+#endif
+    ::setenv("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform, 1);
 }
 
 void SetProgramIdentity(const char* desktopName) {

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <functional>
 
+class QScreen;
 class QWidget;
 
 namespace quorvanta {
@@ -16,6 +17,8 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
+    // Before a dock's native window is made: what the window system must know from the start.
+    virtual void prepareDock(QWidget& window) = 0;
     // Makes a top-level window a dock for the window manager. Every common manager leaves a dock
     // where the program puts it, partly off the screen included, while most pull a normal window
     // back onto the screen. Managers read the type when the window is mapped: call it once the
@@ -37,6 +40,9 @@ public:
     // window, so call this after each show.
     virtual void setOwner(QWidget& window, QWidget& owner) = 0;
 
+    // After a dock's native window was given rect, all of it on monitor: for a window system that
+    // places windows other than by where Qt puts them.
+    virtual void placeOnMonitor(QWidget& window, const QRect& rect, QScreen* monitor) = 0;
     // Moves and sizes a shown top-level window's native window without asking Qt, for a place Qt
     // would take for where the window already is.
     virtual void placeNativeWindow(QWidget& window, const QRect& rect) = 0;
@@ -53,7 +59,9 @@ public:
     // moved; an empty moved cancels owner's wait. False where motion cannot be told (or has stopped
     // being told): moved is then never called.
     virtual bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) = 0;
-    // Whether the pointer, which Qt says is at pos, is somewhere this program cannot see it.
+    // Where the pointer is on the desktop, as far as this program can tell.
+    virtual QPoint pointerPosition() const = 0;
+    // Whether the pointer, which pointerPosition says is at pos, is somewhere this program cannot see it.
     virtual bool pointerUnseen(const QPoint& pos) const = 0;
     // True when the display is an X server run by a Wayland compositor.
     virtual bool runsOnXWayland() const = 0;
@@ -63,9 +71,10 @@ public:
 // exists; the same one from then on.
 WindowSystem& TheWindowSystem();
 
-// Before the application object exists: a Wayland session runs us on XWayland, since a Wayland
-// client cannot place its own window. A platform the user chose is left alone.
-void ChooseDisplayPlatform();
+// Before the application object exists: a Wayland session runs a dock natively where the
+// compositor has layer-shell and this build can use it, and everything else on XWayland, since a
+// Wayland client cannot place its own window. A platform the user chose is left alone.
+void ChooseDisplayPlatform(bool dock);
 
 // The desktop entry (without ".desktop") that desktops match the program's windows with, and its
 // icon on all its windows once the event loop runs.

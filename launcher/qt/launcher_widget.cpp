@@ -94,6 +94,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // A translucent window is not cut to its shape, only its input is: what the shape leaves
+        // out is not drawn.
+        const QWidget* top = window();
+        if (top->testAttribute(Qt::WA_TranslucentBackground) && !top->mask().isEmpty())
+            painter.setClipRegion(top->mask().translated(-pos()));
         painter.drawImage(0, 0, m_picture);
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -291,6 +296,7 @@ void LauncherWidget::showOnMonitor() {
         setGeometry(native);
         if (lagging) TheWindowSystem().placeNativeWindow(*this, native);
     }
+    TheWindowSystem().placeOnMonitor(*this, native, m_monitor);
     m_face->setGeometry(QRect(m_place.topLeft() - native.topLeft(), m_place.size()));
     if (shape != mask()) {
         if (shape.isEmpty()) {
@@ -374,6 +380,7 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 
 void LauncherWidget::showWindow() {
     if (!m_shown) {
+        TheWindowSystem().prepareDock(*this);
         winId();  // the native window, with its final flags, exists from here on
         TheWindowSystem().standAsDock(*this);
         TheWindowSystem().keepOffTaskbar(*this);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <map>
+
+#include "qt_window_system.h"
+
+class QSinglePointEvent;
+class QWindow;
+
+namespace quorvanta {
+
+// The window system in a Wayland session whose compositor has layer-shell: the launcher is a
+// layer surface, placed by its margins from its output's top-left corner, and cut by its widget
+// to the part on that output so that no margin is ever negative. A Wayland client sees the
+// pointer only over its own surfaces; elsewhere it is unseen, and its coming back is the motion
+// a resting launcher waits for. Dialogs and menus are ordinary Wayland windows and popups.
+class LayerShellWindowSystem : public QtWindowSystem, private QObject {
+public:
+    // Qt's name of its Wayland platform.
+    static constexpr const char* kQtPlatform = "wayland";
+
+    LayerShellWindowSystem();
+
+    void prepareDock(QWidget& window) override;
+    void standAsDock(QWidget& window) override;
+    void keepOffTaskbar(QWidget& window) override;
+    void raiseWindow(QWidget& window) override;
+    void ownerLayerChanged(QWidget& owner) override;
+    void placeOnMonitor(QWidget& window, const QRect& rect, QScreen* monitor) override;
+    void sendWindowChanges() override;
+    bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
+    QPoint pointerPosition() const override;
+    bool pointerUnseen(const QPoint& pos) const override;
+
+private:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void pointerArrived();
+    QPoint onDesktop(const QWindow* window, const QSinglePointEvent& event) const;
+
+    // Where the placed windows are on the desktop: a layer surface's own idea is its output's corner.
+    std::map<const QWindow*, QPoint> m_placed;
+    QPoint m_where;       // where the pointer was last seen, over one of our windows
+    int m_pointerIn = 0;  // how many of our windows the pointer is in (a popup's and its owner's)
+    const void* m_waiting = nullptr;
+    std::function<void()> m_moved;
+};
+
+// Whether the Wayland compositor of this session offers layer-shell; false without a session.
+bool CompositorHasLayerShell();
+
+}  // namespace quorvanta

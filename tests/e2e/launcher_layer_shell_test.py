@@ -1,0 +1,119 @@
+"""The installed launcher as a native Wayland layer surface, on the compositor QUORVANTA_COMPOSITOR
+names, driven by the compositor's own pointer: hiding to its lip and sliding out at every docking
+position, floating at its stored place, its cut-away frame see-through, and hotspot launches.
+Each launcher has a skin of a colour of its own, and is found on screenshots by that colour."""
+import os
+import unittest
+
+from layer_shell_session import LayerShellSession
+from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from x11_session import kill_programs_in, wait_for, write_bitmap, write_script
+
+SCREEN_W, SCREEN_H = 1024, 768
+WIN_W, WIN_H = 200, 100
+LIP = 6  # as instance_section writes it
+RIGHT, BOTTOM = SCREEN_W - WIN_W, SCREEN_H - WIN_H
+AWAY = (SCREEN_W // 2, SCREEN_H // 2)
+
+# Every docking position with each slide axis of the corners: the shown place, the hidden one, and
+# a point on its lip, which lies in no other launcher's.
+POSITIONS = [  # (edge, axis, shown, hidden, on the lip)
+    (1, 1, (540, 0), (540, LIP - WIN_H), (640, 2)),                                      # top
+    (3, 1, (RIGHT, 350), (SCREEN_W - LIP, 350), (SCREEN_W - 2, 400)),                     # right
+    (5, 1, (540, BOTTOM), (540, SCREEN_H - LIP), (640, SCREEN_H - 2)),                    # bottom
+    (7, 1, (0, 350), (LIP - WIN_W, 350), (1, 400)),                                       # left
+    (2, 1, (RIGHT, 0), (SCREEN_W - LIP, 0), (SCREEN_W - 2, 50)),                          # top right, X
+    (2, 2, (RIGHT, 0), (RIGHT, LIP - WIN_H), (RIGHT + 100, 2)),                           # top right, Y
+    (4, 1, (RIGHT, BOTTOM), (SCREEN_W - LIP, BOTTOM), (SCREEN_W - 2, BOTTOM + 50)),       # bottom right, X
+    (4, 2, (RIGHT, BOTTOM), (RIGHT, SCREEN_H - LIP), (RIGHT + 100, SCREEN_H - 2)),        # bottom right, Y
+    (6, 1, (0, BOTTOM), (LIP - WIN_W, BOTTOM), (1, BOTTOM + 50)),                         # bottom left, X
+    (6, 2, (0, BOTTOM), (0, SCREEN_H - LIP), (100, SCREEN_H - 2)),                        # bottom left, Y
+    (8, 1, (0, 0), (LIP - WIN_W, 0), (1, 50)),                                            # top left, X
+    (8, 2, (0, 0), (0, LIP - WIN_H), (100, 2)),                                           # top left, Y
+]
+
+
+def colour(n):
+    """A skin colour of its own for launcher n: no two alike, none the background's."""
+    return (40 + 15 * n, 200 - 10 * n, 90 + 5 * n)
+
+
+def seen_part(place):
+    """What shows of a launcher standing at place: its skin within its magenta frame, on the screen."""
+    x, y = place
+    left, top = max(x + 1, 0), max(y + 1, 0)
+    right, bottom = min(x + WIN_W - 2, SCREEN_W - 1), min(y + WIN_H - 2, SCREEN_H - 1)
+    return (left, top, right, bottom) if left <= right and top <= bottom else None
+
+
+class LauncherLayerShellTest(ProgramCase):
+    SCREEN = (SCREEN_W, SCREEN_H)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = LayerShellSession(SCREEN_W, SCREEN_H)
+
+    def setUp(self):
+        super().setUp()
+        self.targets = os.path.join(self.base, "targets")
+        os.mkdir(self.targets)
+        self.x.pointer.move(*AWAY)
+
+    def skin(self, n, hotspots=()):
+        write_bitmap(os.path.join(self.skins, f"s{n}.bmp"), WIN_W, WIN_H, colour(n))
+        write_skin(os.path.join(self.skins, f"s{n}.qs"), f"s{n}.bmp", WIN_W, WIN_H, hotspots)
+
+    def wait_seen(self, n, place, what):
+        want, seen = seen_part(place), []
+
+        def there():
+            seen[:] = [self.x.find_colour(colour(n))]
+            return seen[0] == want
+        try:
+            wait_for(there, what)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}: {want} wanted on the screen, {seen[0]} seen") from None
+
+    def test_every_docking_position_hides_to_its_lip_and_slides_out_when_the_pointer_reaches_it(self):
+        # In two rounds, by slide axis: a corner's launchers of both axes overlap, and a layer
+        # surface coming out is not raised over the others of its layer.
+        for axis in (1, 2):
+            positions = [(n, *position) for n, position in enumerate(POSITIONS, 1) if position[1] == axis]
+            for n, *_ in positions:
+                self.skin(n)
+            self.write_settings(*(instance_section(i, skin=f"s{n}.qs", x=shown[0], y=shown[1], edge=edge, axis=axis)
+                                  for i, (n, edge, axis, shown, _, _) in enumerate(positions, 1)))
+            self.run_program(env=self.x.env)
+            for n, edge, axis, shown, hidden, lip in positions:
+                self.wait_seen(n, hidden, f"edge {edge} axis {axis}: the launcher hidden to its lip")
+            for n, edge, axis, shown, hidden, lip in positions:
+                what = f"edge {edge} axis {axis}:"
+                self.x.pointer.move(*lip)
+                self.wait_seen(n, shown, f"{what} the launcher out")
+                self.x.pointer.move(*AWAY)
+                self.wait_seen(n, hidden, f"{what} the launcher hidden again")
+            kill_programs_in(self.folder)
+
+    def test_a_floating_launcher_stands_at_its_stored_place_with_its_frame_cut_away(self):
+        self.skin(1)
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.assertIsNone(self.x.find_colour((255, 0, 255)), "the magenta frame shows")
+        self.assertNotEqual(self.x.colour_at(300, 200), (255, 0, 255))
+
+    def test_a_hotspot_click_runs_its_target(self):
+        marker = os.path.join(self.targets, "marker")
+        script = os.path.join(self.targets, "mark.sh")
+        write_script(script, f"echo ran > '{marker}'\n")
+        self.skin(1, [Hotspot(10, 10, 40, 40, script)])
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        process = self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.x.pointer.click(300 + 30, 200 + 30)
+        wait_for(lambda: os.path.exists(marker), "the hotspot's script to run")
+        self.assertIsNone(process.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()
