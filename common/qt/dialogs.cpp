@@ -280,7 +280,7 @@ std::optional<std::string> PopupMenu(const std::vector<MenuItem>& items) {
     QMenu menu;
     std::map<QAction*, std::string> commands;
     AddMenuItems(menu, items, commands);
-    QAction* chosen = menu.exec(TheWindowSystem().pointerPosition());
+    QAction* chosen = menu.exec(TheWindowSystem().popupPosition());
     if (!chosen || !commands.count(chosen)) return std::nullopt;
     return commands[chosen];
 }

@@ -5,11 +5,13 @@
 #include <LayerShellQt/Window>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
+#include <memory>
 
 namespace quorvanta {
 namespace {
@@ -91,12 +93,44 @@ void LayerShellWindowSystem::placeOnMonitor(QWidget& window, const QRect& rect, 
         if (shown) window.show();
     }
     if (!m_placed.count(handle)) {
-        QObject::connect(handle, &QObject::destroyed, this, [this, handle] { m_placed.erase(handle); });
+        QObject::connect(handle, &QObject::destroyed, this, [this, handle] {
+            m_placed.erase(handle);
+            if (m_grabbed == handle) m_grabbed = nullptr;
+        });
     }
-    m_placed[handle] = rect.topLeft();
+    Place& place = m_placed[handle];
+    place.asked = rect.topLeft();
+    // Not yet on the screen, no event can count from elsewhere.
+    if (!window.isVisible()) place.taken = place.asked;
     const QPoint from = rect.topLeft() - monitor->geometry().topLeft();
     const QMargins margins(from.x(), from.y(), 0, 0);
-    if (layer->margins() != margins) layer->setMargins(margins);
+    if (layer->margins() == margins) return;
+    layer->setMargins(margins);
+    if (!window.isVisible()) return;
+    // A new margin takes effect with the surface's next commit, which a window that only moved
+    // would not make: it is drawn again now. The compositor's answer to a sync sent after it
+    // comes once it has taken the commit, and the place with it.
+    window.repaint();
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    if (!wayland) return;
+    struct Sync {
+        LayerShellWindowSystem* system;
+        QPointer<QWindow> window;
+        QPoint place;
+    };
+    static const wl_callback_listener listener = {
+        [](void* data, wl_callback* callback, std::uint32_t) {
+            std::unique_ptr<Sync> sync(static_cast<Sync*>(data));
+            wl_callback_destroy(callback);
+            if (sync->window) sync->system->placeTaken(sync->window, sync->place);
+        },
+    };
+    wl_callback_add_listener(wl_display_sync(wayland->display()), &listener, new Sync{this, handle, place.asked});
+}
+
+void LayerShellWindowSystem::placeTaken(const QWindow* window, QPoint place) {
+    const auto placed = m_placed.find(window);
+    if (placed != m_placed.end()) placed->second.taken = place;
 }
 
 void LayerShellWindowSystem::sendWindowChanges() {
@@ -122,12 +156,24 @@ bool LayerShellWindowSystem::notifyNextPointerMotion(const void* owner, std::fun
 // window's coordinates: the events give it on the desktop, from where the windows were put.
 QPoint LayerShellWindowSystem::pointerPosition() const { return m_where; }
 
+// Qt places a popup by its parent window's place as Qt knows it, which for a layer surface is not
+// where the compositor put it.
+QPoint LayerShellWindowSystem::popupPosition() const { return m_whereForQt; }
+
+QPoint LayerShellWindowSystem::toQtCoordinates(const QWidget& window, const QPoint& desktop) const {
+    const QWindow* handle = window.windowHandle();
+    const auto placed = m_placed.find(handle);
+    if (placed == m_placed.end()) return desktop;
+    return desktop - placed->second.asked + handle->position();
+}
+
 bool LayerShellWindowSystem::pointerUnseen(const QPoint&) const { return m_pointerIn <= 0; }
 
 QPoint LayerShellWindowSystem::onDesktop(const QWindow* window, const QSinglePointEvent& event) const {
+    if (window == m_grabbed) return m_grabOrigin + event.position().toPoint();
     const auto placed = m_placed.find(window);
     if (placed == m_placed.end()) return event.globalPosition().toPoint();
-    return placed->second + event.position().toPoint();
+    return placed->second.taken + event.position().toPoint();
 }
 
 bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
@@ -135,17 +181,29 @@ bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
         m_where = onDesktop(static_cast<QWindow*>(object), *static_cast<QEnterEvent*>(event));
+        m_whereForQt = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         ++m_pointerIn;
         pointerArrived();
         break;
     case QEvent::Leave:
         if (m_pointerIn > 0) --m_pointerIn;
         break;
-    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
+        if (!m_grabbed) {
+            const auto placed = m_placed.find(static_cast<QWindow*>(object));
+            if (placed != m_placed.end()) {
+                m_grabbed = placed->first;
+                m_grabOrigin = placed->second.taken;
+            }
+        }
+        [[fallthrough]];
+    case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         m_where = onDesktop(static_cast<QWindow*>(object), *static_cast<QMouseEvent*>(event));
+        m_whereForQt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         pointerArrived();
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            m_grabbed = nullptr;
         break;
     default:
         break;

@@ -34,6 +34,8 @@ public:
     void sendWindowChanges() override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
     QPoint pointerPosition() const override;
+    QPoint popupPosition() const override;
+    QPoint toQtCoordinates(const QWidget& window, const QPoint& desktop) const override;
     bool pointerUnseen(const QPoint& pos) const override;
 
 private:
@@ -41,9 +43,21 @@ private:
     void pointerArrived();
     QPoint onDesktop(const QWindow* window, const QSinglePointEvent& event) const;
 
-    // Where the placed windows are on the desktop: a layer surface's own idea is its output's corner.
-    std::map<const QWindow*, QPoint> m_placed;
+    // Where the placed windows are on the desktop: a layer surface's own idea is its output's
+    // corner. A new place holds for the pointer's events from when the compositor has taken it;
+    // those sent before still count from the old one.
+    struct Place {
+        QPoint asked;
+        QPoint taken;
+    };
+    std::map<const QWindow*, Place> m_placed;
+    // While a button is held on a window, the compositor gives the pointer's events from where
+    // the window was when it was pressed (wlroots keeps that origin for the grab).
+    const QWindow* m_grabbed = nullptr;
+    QPoint m_grabOrigin;
+    void placeTaken(const QWindow* window, QPoint place);
     QPoint m_where;       // where the pointer was last seen, over one of our windows
+    QPoint m_whereForQt;  // the same in Qt's coordinates
     int m_pointerIn = 0;  // how many of our windows the pointer is in (a popup's and its owner's)
     const void* m_waiting = nullptr;
     std::function<void()> m_moved;

@@ -39,6 +39,10 @@ bool QtWindowSystem::notifyNextPointerMotion(const void*, std::function<void()>)
 
 QPoint QtWindowSystem::pointerPosition() const { return QCursor::pos(); }
 
+QPoint QtWindowSystem::popupPosition() const { return QCursor::pos(); }
+
+QPoint QtWindowSystem::toQtCoordinates(const QWidget&, const QPoint& desktop) const { return desktop; }
+
 bool QtWindowSystem::pointerUnseen(const QPoint&) const { return false; }
 
 bool QtWindowSystem::runsOnXWayland() const { return false; }

@@ -22,6 +22,8 @@ public:
     bool fitsShapeRequest(const QRegion& region) const override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
     QPoint pointerPosition() const override;
+    QPoint popupPosition() const override;
+    QPoint toQtCoordinates(const QWidget& window, const QPoint& desktop) const override;
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
 };

@@ -61,6 +61,10 @@ public:
     virtual bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) = 0;
     // Where the pointer is on the desktop, as far as this program can tell.
     virtual QPoint pointerPosition() const = 0;
+    // Where a popup opened at the pointer goes, in the coordinates Qt places windows by.
+    virtual QPoint popupPosition() const = 0;
+    // A point on the desktop in the coordinates Qt places window's popups by.
+    virtual QPoint toQtCoordinates(const QWidget& window, const QPoint& desktop) const = 0;
     // Whether the pointer, which pointerPosition says is at pos, is somewhere this program cannot see it.
     virtual bool pointerUnseen(const QPoint& pos) const = 0;
     // True when the display is an X server run by a Wayland compositor.

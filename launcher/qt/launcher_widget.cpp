@@ -450,7 +450,7 @@ void LauncherWidget::showNotice(const std::string& text, int milliseconds) {
     m_notice->setWindowTitle(FromLocal(text));
     const int width = std::min(metrics.horizontalAdvance(note) + frame + 1, widest);
     m_notice->resize(width, m_notice->heightForWidth(width));
-    m_notice->move(NoticePlace(m_place, m_notice->size(), screenArea));
+    m_notice->move(TheWindowSystem().toQtCoordinates(*this, NoticePlace(m_place, m_notice->size(), screenArea)));
     m_notice->show();
     m_noticeTimer.start(milliseconds);
 }

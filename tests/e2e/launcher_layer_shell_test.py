@@ -114,6 +114,37 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: os.path.exists(marker), "the hotspot's script to run")
         self.assertIsNone(process.poll())
 
+    def test_the_popup_menu_opens_at_the_pointer(self):
+        self.skin(1)
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.x.pointer.move(350, 250)
+        self.x.pointer.press(3)
+        self.x.pointer.release(3)
+        self.x.pointer.move(5, 5)  # the pointer's own picture out of the way
+
+        def menu():
+            """What shows below the launcher and right of the pointer's corner: the menu's lower part."""
+            return self.x.find_other_than((0, 0, 0), within=(20, 300, SCREEN_W - 1, SCREEN_H - 1))
+        box = wait_for(menu, "the popup menu")
+        self.assertTrue(348 <= box[0] <= 356 and box[1] == 300 and box[2] < 650, f"the menu's part below the launcher is {box}")
+
+    def test_a_floating_drag_takes_the_launcher_with_the_pointer_and_stores_its_place(self):
+        self.skin(1)
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.x.pointer.move(350, 250)
+        self.x.pointer.press(1)
+        self.addCleanup(self.x.pointer.release, 1)
+        for step in range(1, 11):
+            self.x.pointer.move(350 + 10 * step, 250 + 5 * step)
+            self.wait_seen(1, (300 + 10 * step, 200 + 5 * step), f"the launcher dragged {step} steps")
+        self.x.pointer.release(1)
+        wait_for(lambda: "skin_x=400\r\n" in self.stored() and "skin_y=250\r\n" in self.stored(),
+                 "the new place in the settings file")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -100,6 +100,20 @@ class LayerShellSession:
                 box = (left, y, right, y) if box is None else (min(box[0], left), box[1], max(box[2], right), y)
         return box
 
+    def find_other_than(self, rgb, within):
+        """The bounding box of the pixels not of rgb in the box within (inclusive), or None."""
+        width, _, pixels = self.screenshot()
+        left, top, right, bottom = within
+        other = bytes(rgb)
+        box = None
+        for y in range(top, bottom + 1):
+            row = pixels[(y * width + left) * 3:(y * width + right + 1) * 3]
+            columns = [x for x in range(len(row) // 3) if row[3 * x:3 * x + 3] != other]
+            if columns:
+                l, r = left + columns[0], left + columns[-1]
+                box = (l, y, r, y) if box is None else (min(box[0], l), box[1], max(box[2], r), y)
+        return box
+
     def colour_at(self, x, y):
         width, _, pixels = self.screenshot()
         at = (y * width + x) * 3
