@@ -89,6 +89,7 @@ bench: install
 	@$(BUILD)/bench/storage_bench
 	@$(BUILD)/bench/shape_bench
 	@/usr/bin/python3 bench/launcher_bench.py $(PROGRAM) $(BUILD)/bench/poll_window
+	@/usr/bin/python3 bench/layer_shell_bench.py $(PROGRAM) $(BUILD)/bench/poll_window
 
 # libFuzzer with clang: each target runs FUZZ_SECONDS from its corpus; a finding fails the run and
 # is left in $(FUZZ_BUILD)/findings, to be fixed and kept in tests/fuzz/corpus as a regression case.
