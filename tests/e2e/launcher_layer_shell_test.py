@@ -146,5 +146,26 @@ class LauncherLayerShellTest(ProgramCase):
                  "the new place in the settings file")
 
 
+class LauncherLayerShellOutputsTest(ProgramCase):
+    """Two outputs side by side: a launcher stands on the one its place is on."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = LayerShellSession(SCREEN_W, SCREEN_H, outputs=2)
+
+    def test_a_launcher_docked_on_the_second_output_hides_and_slides_out_at_that_outputs_edge(self):
+        write_bitmap(os.path.join(self.skins, "s1.bmp"), WIN_W, WIN_H, colour(1))
+        write_skin(os.path.join(self.skins, "s1.qs"), "s1.bmp", WIN_W, WIN_H)
+        self.x.pointers[0].move(*AWAY)
+        self.write_settings(instance_section(1, skin="s1.qs", x=2 * SCREEN_W - WIN_W, y=350, edge=3))
+        self.run_program(env=self.x.env)
+        right = 2 * SCREEN_W - 1
+        hidden = (right - LIP + 2, 351, right, 350 + WIN_H - 2)
+        wait_for(lambda: self.x.find_colour(colour(1)) == hidden, "the launcher hidden at the second output's edge")
+        self.x.pointers[1].move(SCREEN_W - 2, 400)
+        shown = (2 * SCREEN_W - WIN_W + 1, 351, right - 1, 350 + WIN_H - 2)
+        wait_for(lambda: self.x.find_colour(colour(1)) == shown, "the launcher out on the second output")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -15,11 +15,13 @@ from x11_session import wait_for
 # environment is written to a file by the compositor itself once it runs.
 COMPOSITORS = {
     "sway": {
-        "config": "output HEADLESS-1 mode {width}x{height} position 0 0\n"
-                  "xwayland disable\n"
+        # Outputs side by side, each of the size given.
+        "output": "output HEADLESS-{number} mode {width}x{height} position {left} 0\n",
+        "config": "xwayland disable\n"
                   "exec env > {runtime}/environment\n",
         "command": ["sway", "-c", "{runtime}/config"],
-        "env": {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"},
+        "env": {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman",
+                "WLR_HEADLESS_OUTPUTS": "{outputs}"},
         "user": "nobody",
     },
 }
@@ -27,7 +29,7 @@ COMPOSITOR = os.environ.get("QUORVANTA_COMPOSITOR", "sway")
 
 
 class LayerShellSession:
-    def __init__(self, width=1024, height=768, compositor=None):
+    def __init__(self, width=1024, height=768, compositor=None, outputs=1):
         self.name = compositor or COMPOSITOR
         spec = COMPOSITORS[self.name]
         self.width, self.height = width, height
@@ -35,13 +37,15 @@ class LayerShellSession:
         self.runtime = tempfile.mkdtemp(prefix="quorvanta-compositor-")
         self.own_runtime = tempfile.mkdtemp(prefix="quorvanta-e2e-")
         os.chmod(self.own_runtime, 0o700)
-        values = dict(width=width, height=height, runtime=self.runtime)
+        values = dict(width=width, height=height, runtime=self.runtime, outputs=outputs)
         with open(os.path.join(self.runtime, "config"), "w") as f:
+            for n in range(outputs):
+                f.write(spec["output"].format(number=n + 1, left=n * width, **values))
             f.write(spec["config"].format(**values))
         shutil.chown(self.runtime, spec["user"], "nogroup")
         os.chmod(self.runtime, 0o700)
         env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HOME": self.runtime, "XDG_RUNTIME_DIR": self.runtime,
-               **spec["env"]}
+               **{key: value.format(**values) for key, value in spec["env"].items()}}
         command = ["setpriv", f"--reuid={spec['user']}", "--regid=nogroup", "--clear-groups"]
         command += [part.format(**values) for part in spec["command"]]
         self.log = open(os.path.join(self.own_runtime, "compositor.log"), "w")
@@ -55,15 +59,22 @@ class LayerShellSession:
                         WAYLAND_DISPLAY=os.path.join(self.runtime, socket))
         for key in ("QT_QPA_PLATFORM", "DISPLAY"):
             self.env.pop(key, None)
-        vnc_socket = os.path.join(self.own_runtime, "vnc")
-        self.vnc = subprocess.Popen(["wayvnc", "--unix-socket", vnc_socket], env=self.env,
-                                    stdout=self.log, stderr=subprocess.STDOUT)
-        wait_for(lambda: os.path.exists(vnc_socket), "the VNC server")
-        self.pointer = RfbPointer(vnc_socket)
+        # A VNC server shows one output, and its pointer moves on that one: one server for each.
+        self.vncs, self.pointers = [], []
+        for n in range(outputs):
+            vnc_socket = os.path.join(self.own_runtime, f"vnc{n + 1}")
+            control = os.path.join(self.own_runtime, f"vnc{n + 1}-control")
+            self.vncs.append(subprocess.Popen(["wayvnc", "--output", f"HEADLESS-{n + 1}", "--socket", control,
+                                               "--unix-socket", vnc_socket],
+                                              env=self.env, stdout=self.log, stderr=subprocess.STDOUT))
+            wait_for(lambda: os.path.exists(vnc_socket), "the VNC server")
+            self.pointers.append(RfbPointer(vnc_socket))
+        self.pointer = self.pointers[0]
 
     def close(self):
-        self.pointer.close()
-        for process in (self.vnc, self.compositor):
+        for pointer in self.pointers:
+            pointer.close()
+        for process in (*self.vncs, self.compositor):
             process.terminate()
             try:
                 process.wait(5)
