@@ -145,6 +145,18 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: "skin_x=400\r\n" in self.stored() and "skin_y=250\r\n" in self.stored(),
                  "the new place in the settings file")
 
+    def test_a_failed_launch_is_noted_beside_the_launcher(self):
+        self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "missing"))])
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.x.pointer.click(300 + 30, 200 + 30)
+        self.x.pointer.move(5, SCREEN_H - 5)
+        # Right of the launcher, a gap of 4 pixels away, level with its top: nothing else is drawn
+        # there. Its frame is black, as the background is.
+        note = wait_for(lambda: self.x.find_other_than((0, 0, 0), within=(500, 150, SCREEN_W - 1, 600)), "the note")
+        self.assertTrue(504 <= note[0] <= 506 and 200 <= note[1] <= 202, f"the note stands at {note}")
+
 
 class LauncherLayerShellOutputsTest(ProgramCase):
     """Two outputs side by side: a launcher stands on the one its place is on."""
