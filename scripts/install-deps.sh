@@ -20,7 +20,7 @@ layer_shell="" layer_shell_tools=""
 package_lists
 case "$(apt-cache policy liblayershellqtinterface-dev 2>/dev/null | sed -n 's/^ *Candidate: \([0-9]*\).*/\1/p')" in
   ''|[0-5]) ;;
-  *) layer_shell="liblayershellqtinterface-dev qt6-wayland" layer_shell_tools="sway wayvnc grim" ;;
+  *) layer_shell="liblayershellqtinterface-dev libwayland-dev qt6-wayland" layer_shell_tools="sway wayvnc grim" ;;
 esac
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev $layer_shell"
 deb="$run dpkg-dev file"

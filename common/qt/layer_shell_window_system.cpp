@@ -172,8 +172,15 @@ bool LayerShellWindowSystem::pointerUnseen(const QPoint&) const { return m_point
 QPoint LayerShellWindowSystem::onDesktop(const QWindow* window, const QSinglePointEvent& event) const {
     if (window == m_grabbed) return m_grabOrigin + event.position().toPoint();
     const auto placed = m_placed.find(window);
-    if (placed == m_placed.end()) return event.globalPosition().toPoint();
-    return placed->second.taken + event.position().toPoint();
+    if (placed != m_placed.end()) return placed->second.taken + event.position().toPoint();
+    // A popup (a menu, a tip) is placed by Qt from the window it belongs to, whose place Qt
+    // does not know: its events are moved by what Qt's place of that window is off by.
+    for (const QWindow* owner = window->transientParent(); owner; owner = owner->transientParent()) {
+        const auto ownerPlaced = m_placed.find(owner);
+        if (ownerPlaced != m_placed.end())
+            return event.globalPosition().toPoint() + ownerPlaced->second.taken - owner->position();
+    }
+    return event.globalPosition().toPoint();
 }
 
 bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
