@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A build with the layer-shell binding runs as a native Wayland client, through Qt's Wayland
 # platform, which no library dependency names; without it the launcher falls back to XWayland.
-if(QUORVANTA_LAYER_SHELL)
+if(QUORVANTA_LAYER_SHELL_BUILD)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 endif()
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

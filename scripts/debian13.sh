@@ -1,6 +1,6 @@
 #!/bin/sh
 # The whole test run again on Debian 13 ("trixie", Qt 6.8), in a root made with debootstrap:
-# the tests with warnings as errors and the sanitizers, the other desktops' window managers, a
+# the tests with warnings as errors, the layer-shell launcher required, and the sanitizers, the other desktops' window managers, a
 # short fuzzing run, and the package built, installed and started.
 #
 # The prepared root (the release with every package the tests use) is kept as an archive in
@@ -67,7 +67,7 @@ fi
 enter --net sh -eu -c '
   cd /src
   make --no-print-directory test BUILD='"$build"' SANITIZE_BUILD='"$build"'-asan \
-    CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    CMAKE_FLAGS="-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQUORVANTA_LAYER_SHELL=ON"
   make --no-print-directory test-desktops BUILD='"$build"'
   make --no-print-directory fuzz FUZZ_BUILD='"$build"'-fuzz FUZZ_SECONDS=5
   make --no-print-directory deb BUILD='"$build"'
