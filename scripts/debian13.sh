@@ -1,7 +1,8 @@
 #!/bin/sh
 # The whole test run again on Debian 13 ("trixie", Qt 6.8), in a root made with debootstrap:
-# the tests with warnings as errors, the layer-shell launcher required, and the sanitizers, the other desktops' window managers, a
-# short fuzzing run, and the package built, installed and started.
+# the tests with warnings as errors, the layer-shell launcher required, and the sanitizers; the
+# other desktops' window managers and compositors; a short fuzzing run; and the package built,
+# installed and started.
 #
 # The prepared root (the release with every package the tests use) is kept as an archive in
 # QUORVANTA_CACHE, keyed by the package lists: while they are unchanged, a run unpacks it in
