@@ -30,6 +30,14 @@ COMPOSITOR = os.environ.get("QUORVANTA_COMPOSITOR", "sway")
 
 class LayerShellSession:
     def __init__(self, width=1024, height=768, compositor=None, outputs=1):
+        self.compositor, self.vncs, self.pointers, self.log = None, [], [], None
+        try:
+            self._start(width, height, compositor, outputs)
+        except BaseException:
+            self.close()  # what did start must not outlive the test
+            raise
+
+    def _start(self, width, height, compositor, outputs):
         self.name = compositor or COMPOSITOR
         spec = COMPOSITORS[self.name]
         self.width, self.height = width, height
@@ -60,7 +68,6 @@ class LayerShellSession:
         for key in ("QT_QPA_PLATFORM", "DISPLAY"):
             self.env.pop(key, None)
         # A VNC server shows one output, and its pointer moves on that one: one server for each.
-        self.vncs, self.pointers = [], []
         for n in range(outputs):
             vnc_socket = os.path.join(self.own_runtime, f"vnc{n + 1}")
             control = os.path.join(self.own_runtime, f"vnc{n + 1}-control")
@@ -75,14 +82,18 @@ class LayerShellSession:
         for pointer in self.pointers:
             pointer.close()
         for process in (*self.vncs, self.compositor):
+            if process is None:
+                continue
             process.terminate()
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
-        self.log.close()
-        shutil.rmtree(self.runtime, ignore_errors=True)
-        shutil.rmtree(self.own_runtime, ignore_errors=True)
+        if self.log:
+            self.log.close()
+        for folder in ("runtime", "own_runtime"):
+            if hasattr(self, folder):
+                shutil.rmtree(getattr(self, folder), ignore_errors=True)
 
     def visible_windows(self, name_regex):
         """Layer surfaces are listed nowhere; a test's programs are ended before the next starts."""
