@@ -14,6 +14,7 @@ WIN_W, WIN_H = 200, 100
 LIP = 6  # as instance_section writes it
 RIGHT, BOTTOM = SCREEN_W - WIN_W, SCREEN_H - WIN_H
 AWAY = (SCREEN_W // 2, SCREEN_H // 2)
+TIP = "Hello there"
 
 # Every docking position with each slide axis of the corners: the shown place, the hidden one, and
 # a point on its lip, which lies in no other launcher's.
@@ -156,6 +157,16 @@ class LauncherLayerShellTest(ProgramCase):
         # there. Its frame is black, as the background is.
         note = wait_for(lambda: self.x.find_other_than((0, 0, 0), within=(500, 150, SCREEN_W - 1, 600)), "the note")
         self.assertTrue(504 <= note[0] <= 506 and 200 <= note[1] <= 202, f"the note stands at {note}")
+
+    def test_a_hotspot_shows_its_tip(self):
+        self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"), tip=TIP)])
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=self.x.env)
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        self.x.pointer.move(328, 228)
+        self.x.pointer.move(330, 230)  # a movement on the hotspot, and a rest there
+        # Below the pointer's picture, on the launcher: what is not skin there is the tip.
+        wait_for(lambda: self.x.find_other_than(colour(1), within=(301, 256, 498, 298)) is not None, "the hotspot's tip")
 
 
 class LauncherLayerShellOutputsTest(ProgramCase):
