@@ -3,6 +3,7 @@ names, driven by the compositor's own pointer: hiding to its lip and sliding out
 position, floating at its stored place, its cut-away frame see-through, and hotspot launches.
 Each launcher has a skin of a colour of its own, and is found on screenshots by that colour."""
 import os
+import re
 import unittest
 
 from layer_shell_session import LayerShellSession
@@ -157,6 +158,28 @@ class LauncherLayerShellTest(ProgramCase):
         # there. Its frame is black, as the background is.
         note = wait_for(lambda: self.x.find_other_than((0, 0, 0), within=(500, 150, SCREEN_W - 1, 600)), "the note")
         self.assertTrue(504 <= note[0] <= 506 and 200 <= note[1] <= 202, f"the note stands at {note}")
+
+    def test_a_hotspot_asks_for_the_hand_pointer(self):
+        # A headless compositor's screenshots show its own arrow whatever a client asks for, so
+        # what the launcher asks is read from its Wayland log: the hand's picture, whose hot spot
+        # is (18, 15), as the pointer comes onto the hotspot.
+        self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"))])
+        self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
+        self.run_program(env=dict(self.x.env, WAYLAND_DEBUG="client"))
+        self.wait_seen(1, (300, 200), "the floating launcher")
+        log = self.said[-1][0]
+        hand = re.compile(r"wl_pointer#\d+\.set_cursor\(\d+, wl_surface#\d+, 18, 15\)")
+
+        def hands():
+            with open(log, errors="replace") as f:
+                return len(hand.findall(f.read()))
+        self.x.pointer.move(398, 268)
+        self.x.pointer.move(400, 270)  # on the face, off the hotspot
+        wait_for(lambda: "wl_pointer" in open(log, errors="replace").read(), "the pointer on the launcher")
+        before = hands()
+        self.x.pointer.move(328, 228)
+        self.x.pointer.move(330, 230)  # on the hotspot
+        wait_for(lambda: hands() > before, "the hand pointer asked for")
 
     def test_a_hotspot_shows_its_tip(self):
         self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"), tip=TIP)])
