@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
@@ -194,6 +195,18 @@ bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
         break;
     case QEvent::Leave:
         if (m_pointerIn > 0) --m_pointerIn;
+        break;
+    case QEvent::Show:
+        // Qt's Wayland platform gives the pointer the picture of a tip as it appears, though the
+        // pointer is not on it: the window it is on has its own put back.
+        if (static_cast<QWindow*>(object)->type() == Qt::ToolTip) {
+            QTimer::singleShot(0, this, [this] {
+                for (const auto& [placed, place] : m_placed) {
+                    auto* window = const_cast<QWindow*>(placed);
+                    if (m_pointerIn > 0 && window->isVisible()) window->setCursor(window->cursor());
+                }
+            });
+        }
         break;
     case QEvent::MouseButtonPress:
         if (!m_grabbed) {

@@ -159,27 +159,35 @@ class LauncherLayerShellTest(ProgramCase):
         note = wait_for(lambda: self.x.find_other_than((0, 0, 0), within=(500, 150, SCREEN_W - 1, 600)), "the note")
         self.assertTrue(504 <= note[0] <= 506 and 200 <= note[1] <= 202, f"the note stands at {note}")
 
-    def test_a_hotspot_asks_for_the_hand_pointer(self):
+    def test_a_hotspot_asks_for_the_hand_pointer_and_keeps_it_when_its_tip_shows(self):
         # A headless compositor's screenshots show its own arrow whatever a client asks for, so
         # what the launcher asks is read from its Wayland log: the hand's picture, whose hot spot
-        # is (18, 15), as the pointer comes onto the hotspot.
-        self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"))])
+        # is (18, 15), as the pointer comes onto the hotspot, and as the last word once the tip
+        # (a popup) is up.
+        self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"), tip=TIP)])
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
         self.run_program(env=dict(self.x.env, WAYLAND_DEBUG="client"))
         self.wait_seen(1, (300, 200), "the floating launcher")
         log = self.said[-1][0]
         hand = re.compile(r"wl_pointer#\d+\.set_cursor\(\d+, wl_surface#\d+, 18, 15\)")
+        request = re.compile(r"\.set_cursor\(|\.set_shape\(")
 
-        def hands():
+        def said():
             with open(log, errors="replace") as f:
-                return len(hand.findall(f.read()))
+                return f.read()
+
+        def requests():
+            return [line for line in said().splitlines() if request.search(line)]
         self.x.pointer.move(398, 268)
         self.x.pointer.move(400, 270)  # on the face, off the hotspot
-        wait_for(lambda: "wl_pointer" in open(log, errors="replace").read(), "the pointer on the launcher")
-        before = hands()
+        wait_for(lambda: requests(), "the pointer on the launcher")
+        before = len(requests())
         self.x.pointer.move(328, 228)
-        self.x.pointer.move(330, 230)  # on the hotspot
-        wait_for(lambda: hands() > before, "the hand pointer asked for")
+        self.x.pointer.move(330, 230)  # on the hotspot, and a rest there
+        wait_for(lambda: any(hand.search(line) for line in requests()[before:]), "the hand pointer asked for")
+        wait_for(lambda: "get_popup" in said() and self.x.find_other_than(colour(1), within=(301, 256, 498, 298)),
+                 "the tip")
+        wait_for(lambda: hand.search(requests()[-1]), "the hand pointer asked for again after the tip")
 
     def test_a_hotspot_shows_its_tip(self):
         self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"), tip=TIP)])
