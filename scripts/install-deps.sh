@@ -14,13 +14,14 @@ package_lists() {
   apt-cache show cmake >/dev/null 2>&1 || $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
 }
 # The layer-shell binding for Qt 6 and Qt's Wayland platform, for the native Wayland launcher, where
-# the release has them (Debian 13 and newer; Debian 12's binding is for Qt 5). With them come a
-# compositor with layer-shell, a VNC server of it for a pointer, and its screenshot tool, to test on.
+# the release has them (Debian 13 and newer; Debian 12's binding is for Qt 5). With them come the
+# compositors with layer-shell to test on: sway with a VNC server of it for a pointer and its
+# screenshot tool, and KWin with its fake-input protocol's description and a D-Bus caller.
 layer_shell="" layer_shell_tools=""
 package_lists
 case "$(apt-cache policy liblayershellqtinterface-dev 2>/dev/null | sed -n 's/^ *Candidate: \([0-9]*\).*/\1/p')" in
   ''|[0-5]) ;;
-  *) layer_shell="liblayershellqtinterface-dev libwayland-dev qt6-wayland" layer_shell_tools="sway wayvnc grim" ;;
+  *) layer_shell="liblayershellqtinterface-dev libwayland-dev qt6-wayland" layer_shell_tools="sway wayvnc grim kwin-wayland plasma-wayland-protocols libglib2.0-bin" ;;
 esac
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev $layer_shell"
 deb="$run dpkg-dev file"

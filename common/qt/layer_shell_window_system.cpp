@@ -32,25 +32,42 @@ void SetLayerFromFlags(QWidget& window) {
     layer->setLayer(onTop ? LayerShellQt::Window::LayerTop : LayerShellQt::Window::LayerBottom);
 }
 
+
+// What the session's compositor offers, asked once, before Qt connects to it.
+struct CompositorFacts {
+    bool layerShell = false;
+    // sway gives a held button's motion from where the surface stood at the press, however it
+    // moved since; KWin from where it stands. wlroots compositors tell themselves by their
+    // screen-copy protocol, which KWin has not.
+    bool pressKeepsOrigin = false;
+};
+
+const CompositorFacts& Compositor() {
+    static const CompositorFacts facts = [] {
+        CompositorFacts found;
+        wl_display* display = wl_display_connect(nullptr);
+        if (!display) return found;
+        wl_registry* registry = wl_display_get_registry(display);
+        static const wl_registry_listener listener = {
+            [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+                auto* facts = static_cast<CompositorFacts*>(data);
+                if (std::strcmp(interface, kLayerShellInterface) == 0) facts->layerShell = true;
+                if (std::strcmp(interface, "zwlr_screencopy_manager_v1") == 0) facts->pressKeepsOrigin = true;
+            },
+            [](void*, wl_registry*, std::uint32_t) {},
+        };
+        wl_registry_add_listener(registry, &listener, &found);
+        wl_display_roundtrip(display);
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
+        return found;
+    }();
+    return facts;
+}
+
 }  // namespace
 
-bool CompositorHasLayerShell() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) return false;
-    bool found = false;
-    wl_registry* registry = wl_display_get_registry(display);
-    static const wl_registry_listener listener = {
-        [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
-            if (std::strcmp(interface, kLayerShellInterface) == 0) *static_cast<bool*>(data) = true;
-        },
-        [](void*, wl_registry*, std::uint32_t) {},
-    };
-    wl_registry_add_listener(registry, &listener, &found);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return found;
-}
+bool CompositorHasLayerShell() { return Compositor().layerShell; }
 
 LayerShellWindowSystem::LayerShellWindowSystem() { qApp->installEventFilter(this); }
 
@@ -209,7 +226,7 @@ bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
-        if (!m_grabbed) {
+        if (!m_grabbed && Compositor().pressKeepsOrigin) {
             const auto placed = m_placed.find(static_cast<QWindow*>(object));
             if (placed != m_placed.end()) {
                 m_grabbed = placed->first;

@@ -51,8 +51,8 @@ private:
         QPoint taken;
     };
     std::map<const QWindow*, Place> m_placed;
-    // While a button is held on a window, the compositor gives the pointer's events from where
-    // the window was when it was pressed (wlroots keeps that origin for the grab).
+    // While a button is held on a window, some compositors give the pointer's events from where
+    // the window was when it was pressed.
     const QWindow* m_grabbed = nullptr;
     QPoint m_grabOrigin;
     void placeTaken(const QWindow* window, QPoint place);

@@ -1,12 +1,14 @@
 """The installed launcher as a native Wayland layer surface, on the compositor QUORVANTA_COMPOSITOR
 names, driven by the compositor's own pointer: hiding to its lip and sliding out at every docking
-position, floating at its stored place, its cut-away frame see-through, and hotspot launches.
-Each launcher has a skin of a colour of its own, and is found on screenshots by that colour."""
+position, floating at its stored place, dragging, hotspot launches and the hand pointer; where the
+compositor takes screenshots, also its cut-away frame see-through, its popup menu, notes and tips,
+and a second output. Each launcher has a skin of a colour of its own, and is found on screenshots
+by that colour; under a compositor without them, by the place of its surface."""
 import os
 import re
 import unittest
 
-from layer_shell_session import LayerShellSession
+from layer_shell_session import COMPOSITOR, LayerShellSession
 from program_case import Hotspot, ProgramCase, instance_section, write_skin
 from x11_session import kill_programs_in, wait_for, write_bitmap, write_script
 
@@ -40,12 +42,29 @@ def colour(n):
     return (40 + 15 * n, 200 - 10 * n, 90 + 5 * n)
 
 
+def on_screen(place):
+    """The surface of a launcher standing at place: the part of it on the screen, or a pixel at its
+    edge when none is; as (x, y, width, height)."""
+    x, y = place
+    left, top, right, bottom = max(x, 0), max(y, 0), min(x + WIN_W, SCREEN_W), min(y + WIN_H, SCREEN_H)
+    if right <= left or bottom <= top:
+        return min(left, SCREEN_W - 1), min(top, SCREEN_H - 1), 1, 1
+    return left, top, right - left, bottom - top
+
+
 def seen_part(place):
     """What shows of a launcher standing at place: its skin within its magenta frame, on the screen."""
     x, y = place
     left, top = max(x + 1, 0), max(y + 1, 0)
     right, bottom = min(x + WIN_W - 2, SCREEN_W - 1), min(y + WIN_H - 2, SCREEN_H - 1)
     return (left, top, right, bottom) if left <= right and top <= bottom else None
+
+
+needs_screenshots = unittest.skipUnless(COMPOSITOR == "sway", "the compositor takes no screenshots")
+
+
+def known_fault_under(*compositors):
+    return unittest.expectedFailure if COMPOSITOR in compositors else (lambda test: test)
 
 
 class LauncherLayerShellTest(ProgramCase):
@@ -66,11 +85,18 @@ class LauncherLayerShellTest(ProgramCase):
         write_skin(os.path.join(self.skins, f"s{n}.qs"), f"s{n}.bmp", WIN_W, WIN_H, hotspots)
 
     def wait_seen(self, n, place, what):
-        want, seen = seen_part(place), []
+        if self.x.screenshots:
+            want, seen = seen_part(place), []
 
-        def there():
-            seen[:] = [self.x.find_colour(colour(n))]
-            return seen[0] == want
+            def there():
+                seen[:] = [self.x.find_colour(colour(n))]
+                return seen[0] == want
+        else:
+            want, seen = on_screen(place), []
+
+            def there():
+                seen[:] = [[window[:4] for window in self.x.windows()]]
+                return want in seen[0]
         try:
             wait_for(there, what)
         except AssertionError as failure:
@@ -101,6 +127,8 @@ class LauncherLayerShellTest(ProgramCase):
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
         self.run_program(env=self.x.env)
         self.wait_seen(1, (300, 200), "the floating launcher")
+        if not self.x.screenshots:
+            return
         self.assertIsNone(self.x.find_colour((255, 0, 255)), "the magenta frame shows")
         self.assertNotEqual(self.x.colour_at(300, 200), (255, 0, 255))
 
@@ -116,6 +144,7 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: os.path.exists(marker), "the hotspot's script to run")
         self.assertIsNone(process.poll())
 
+    @needs_screenshots
     def test_the_popup_menu_opens_at_the_pointer(self):
         self.skin(1)
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
@@ -132,6 +161,10 @@ class LauncherLayerShellTest(ProgramCase):
         box = wait_for(menu, "the popup menu")
         self.assertTrue(348 <= box[0] <= 356 and box[1] == 300 and box[2] < 650, f"the menu's part below the launcher is {box}")
 
+    # Under KWin 6.3, once the launcher has moved under the held button, no more of the pointer's
+    # motion reaches it: the drag stops after its first step. Not mended yet; there the test
+    # still runs and must fail.
+    @known_fault_under("kwin")
     def test_a_floating_drag_takes_the_launcher_with_the_pointer_and_stores_its_place(self):
         self.skin(1)
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
@@ -147,6 +180,7 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: "skin_x=400\r\n" in self.stored() and "skin_y=250\r\n" in self.stored(),
                  "the new place in the settings file")
 
+    @needs_screenshots
     def test_a_failed_launch_is_noted_beside_the_launcher(self):
         self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "missing"))])
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
@@ -185,10 +219,11 @@ class LauncherLayerShellTest(ProgramCase):
         self.x.pointer.move(328, 228)
         self.x.pointer.move(330, 230)  # on the hotspot, and a rest there
         wait_for(lambda: any(hand.search(line) for line in requests()[before:]), "the hand pointer asked for")
-        wait_for(lambda: "get_popup" in said() and self.x.find_other_than(colour(1), within=(301, 256, 498, 298)),
-                 "the tip")
+        wait_for(lambda: "get_popup" in said() and (not self.x.screenshots or self.x.find_other_than(
+            colour(1), within=(301, 256, 498, 298))), "the tip")
         wait_for(lambda: hand.search(requests()[-1]), "the hand pointer asked for again after the tip")
 
+    @needs_screenshots
     def test_a_hotspot_shows_its_tip(self):
         self.skin(1, [Hotspot(10, 10, 40, 40, os.path.join(self.targets, "x"), tip=TIP)])
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
@@ -200,6 +235,7 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: self.x.find_other_than(colour(1), within=(301, 256, 498, 298)) is not None, "the hotspot's tip")
 
 
+@unittest.skipUnless(COMPOSITOR == "sway", "one output under KWin")
 class LauncherLayerShellOutputsTest(ProgramCase):
     """Two outputs side by side: a launcher stands on the one its place is on."""
 

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/program" --component portable >/dev/null
 export QUORVANTA_INSTALLED="$work/program"
-export QUORVANTA_BUILD="$build"
+export QUORVANTA_BUILD="$(cd "$build" && pwd)"
 cd "$(dirname "$test_file")"
 # The system Python: the X library comes from Debian's package.
 exec /usr/bin/python3 "$(basename "$test_file")"
