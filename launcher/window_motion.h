@@ -68,6 +68,13 @@ private:
     // wakes a resting watch.
     void moveTo(const Geometry& g, float left, float top);
 
+    // Where the window's top-left corner stands, from g's screen, hidden into side or shown against it.
+    struct Place {
+        float left, top;
+    };
+    Place hiddenPlace(SlideSide side, const Geometry& g) const;
+    Place shownPlace(SlideSide side, const Geometry& g) const;
+
     // The watch of one side; the sides differ only in their approach zone.
     void CheckSide(SlideSide side, PixelPoint cursor, const Geometry& g);
     bool inApproachZone(SlideSide side, PixelPoint cursor, const Geometry& g) const;

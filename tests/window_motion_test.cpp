@@ -374,6 +374,35 @@ TEST_F(MotionTest, EveryMovementReappliesTheTopmostStateAndTheArrowComesBackWith
     EXPECT_EQ(view.onTop(), true);
 }
 
+// Another topmost window may cover the lip: the pointer there is on that window, never on the
+// launcher, so the launcher must bring itself to the top of its band as it comes out.
+TEST_F(MotionTest, ATopmostWindowComesToTheTopOfItsBandAsItStartsToSlideOut) {
+    struct Row {
+        const char* what;
+        bool onTop;
+        int left;  // where the window stands before it slides out
+        std::int16_t animOut;
+        bool raised;
+    };
+    const Row rows[] = {
+        {"hidden, jumping out", true, 1018, 0, true},
+        {"hidden, sliding out", true, 1018, 1, true},
+        {"half out", true, 990, 1, true},
+        {"out already", true, 960, 1, false},
+        {"not topmost", false, 1018, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        settings.skin_always_visible = row.onTop;
+        settings.skin_anim_out = row.animOut;
+        place(row.left, 100, 64, 232);
+        view.onTopCalls.clear();
+        motion.SlideOut();
+        EXPECT_EQ(view.leftPixels(), 960);
+        EXPECT_EQ(view.onTopCalls, row.raised ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+}
+
 // Two monitors of different sizes, the primary one on the right and not at the desktop's origin.
 class MonitorsTest : public MotionTest {
 protected:

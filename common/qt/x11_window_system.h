@@ -57,6 +57,7 @@ private:
     QPointer<PointerWatch> m_pointer;  // on XWayland; it goes with the application
     std::uint32_t m_askedManager = 0;  // the window manager whose requests were looked up
     bool m_restacks = false;           // whether it takes _NET_RESTACK_WINDOW
+    bool m_topmostEnterAgain = false;  // it raises a topmost window only as it enters its layer again
 };
 
 }  // namespace quorvanta
