@@ -115,8 +115,10 @@ void WindowMotion::TimerTick() {
     m_lastTick = seen;
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side != SlideSide::none) CheckSide(side, cursor, geometryOn(seen.screen));
-    // A move of the window forgot the tick (wake): the next one must look again.
-    if (unchanged && m_lastTick) rest(cursor);
+    // A move of the window forgot the tick (wake): the next one must look again. A window that
+    // stands out keeps ticking: a pointer warped away by a program tells of no motion, and the
+    // window must still hide.
+    if (unchanged && m_lastTick && !standsOut(side, geometryOn(seen.screen))) rest(cursor);
 }
 
 bool WindowMotion::watchEnabled() const { return m_settings.skin_dock && !m_state.dragging; }
@@ -223,6 +225,12 @@ WindowMotion::Place WindowMotion::shownPlace(SlideSide side, const Geometry& g) 
         case SlideSide::none: break;
     }
     return {g.L, g.T};
+}
+
+bool WindowMotion::standsOut(SlideSide side, const Geometry& g) const {
+    if (side == SlideSide::none) return false;
+    const Place hidden = hiddenPlace(side, g);
+    return hidden.left != g.L || hidden.top != g.T;
 }
 
 void WindowMotion::SlideIn() {

@@ -636,6 +636,45 @@ TEST(RestingWatch, MotionAndEveryChangeTheWatchCannotSeeStartTheTicksAgain) {
     EXPECT_FALSE(floating.view.timerEnabled);
 }
 
+// A program that warps the pointer (XWarpPointer) sends no motion the platform reports: a window
+// that stands out polls, so that it hides when the pointer has gone.
+TEST(RestingWatch, AWindowThatStandsOutKeepsTickingAndHidesWhenThePointerGoesUnreported) {
+    struct Row {
+        DockEdge edge;
+        DesktopRect shown;  // 64 x 232 against the edge
+        PixelPoint near;    // within the out tolerance, off the window
+        int hiddenLeft, hiddenTop;
+    };
+    const Row rows[] = {
+        {DockEdge::right, {960, 200, 64, 232}, {950, 300}, 1018, 200},
+        {DockEdge::left, {0, 200, 64, 232}, {70, 300}, -58, 200},
+        {DockEdge::top, {300, 0, 64, 232}, {330, 240}, 300, -226},
+        {DockEdge::bottom, {300, 536, 64, 232}, {330, 530}, 300, 762},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.edge));
+        RestingWatch watch;
+        watch.settings.skin_edge = row.edge;
+        watch.view.rect = {float(row.shown.left) * kTwips, float(row.shown.top) * kTwips, 64 * kTwips, 232 * kTwips};
+        watch.platform.cursor = row.near;
+        for (int tick = 0; tick < 4; ++tick) watch.motion.TimerTick();
+        EXPECT_EQ(watch.view.leftPixels(), row.shown.left);
+        EXPECT_EQ(watch.view.topPixels(), row.shown.top);
+        EXPECT_TRUE(watch.view.timerEnabled);
+        EXPECT_FALSE(watch.view.motionNotice);
+
+        watch.platform.cursor = {500, 400};  // warped: no notice of motion
+        watch.motion.TimerTick();
+        EXPECT_EQ(watch.view.leftPixels(), row.hiddenLeft);
+        EXPECT_EQ(watch.view.topPixels(), row.hiddenTop);
+        // Hidden, it rests again until the pointer moves.
+        watch.motion.TimerTick();
+        watch.motion.TimerTick();
+        EXPECT_FALSE(watch.view.timerEnabled);
+        EXPECT_TRUE(watch.view.motionNotice);
+    }
+}
+
 // A recorded pointer path, one sample per 100 ms: the window ends each tick where it would
 // have ended had the timer never rested.
 TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
@@ -675,7 +714,8 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
             watch->settings.skin_anim_in = setup.animIn;
             watch->view.rect = {960 * kTwips, float(setup.top) * kTwips, 64 * kTwips, 232 * kTwips};
         }
-        int sample = 0, restingTicks = 0, shows = 0;
+        // Ticks are counted where the watch may rest: at the window's lip, or anywhere when it cannot slide.
+        int sample = 0, quietSamples = 0, quietTicks = 0, shows = 0;
         bool wasShown = true;
         PixelPoint last = path.front().at;
         for (const Stay& stay : path) {
@@ -685,9 +725,11 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
                 polling.motion.TimerTick();
                 if (stay.at.x != last.x || stay.at.y != last.y) resting.view.pointerMoves();
                 last = stay.at;
+                const bool quiet = !wasShown || setup.axis == SlideAxis::none;
+                quietSamples += quiet;
                 if (resting.view.timerEnabled) {
                     resting.motion.TimerTick();
-                    ++restingTicks;
+                    quietTicks += quiet;
                 }
                 ASSERT_EQ(resting.view.rect.left, polling.view.rect.left);
                 ASSERT_EQ(resting.view.rect.top, polling.view.rect.top);
@@ -696,7 +738,7 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
                 wasShown = shown;
             }
         }
-        EXPECT_LT(restingTicks, sample / 2);  // the path has rests, and the timer took them
+        EXPECT_LT(quietTicks, quietSamples / 2);  // the path has rests, and the timer took them
         if (setup.axis != SlideAxis::none) {
             EXPECT_GE(shows, 2);  // the path brings the window out and back in, twice
         }
