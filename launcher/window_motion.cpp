@@ -68,7 +68,7 @@ WindowMotion::~WindowMotion() {
 TwipRect WindowMotion::keptPart(const TwipRect& window) const {
     // A docked window keeps the monitor on which its lip stays when it hides.
     const TwipRect whole{0, 0, window.width, window.height};
-    if (!m_settings.skin_dock) return whole;
+    if (!docks()) return whole;
     const ScreenMetrics primary = m_platform.screenMetrics();
     const float lipX = float(m_settings.skin_lip) * primary.twipsPerPixelX;
     const float lipY = float(m_settings.skin_lip) * primary.twipsPerPixelY;
@@ -121,7 +121,9 @@ void WindowMotion::TimerTick() {
     if (unchanged && m_lastTick && !standsOut(side, geometryOn(seen.screen))) rest(cursor);
 }
 
-bool WindowMotion::watchEnabled() const { return m_settings.skin_dock && !m_state.dragging; }
+bool WindowMotion::docks() const { return m_settings.skin_dock && m_view.placedAsAsked(); }
+
+bool WindowMotion::watchEnabled() const { return docks() && !m_state.dragging; }
 
 void WindowMotion::updateTimer() { m_view.setTimerEnabled(watchEnabled() && !m_resting); }
 
@@ -327,7 +329,7 @@ void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {
 }
 
 void WindowMotion::ShowWhenCalled() {
-    if (!m_settings.skin_dock || m_state.dragging) return;
+    if (!docks() || m_state.dragging) return;
     if (SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction) == SlideSide::none) return;
     SlideOut();
     m_state.held_out = true;
@@ -353,7 +355,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
     if (buttons == 0) m_view.showArrowPointer();
     m_state.held_out = false;  // the pointer has come to the window
     if (!m_state.dragging) return;
-    if (!m_settings.skin_dock) {
+    if (!docks()) {
         DragForm();
         return;
     }

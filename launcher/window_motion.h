@@ -57,6 +57,9 @@ public:
     void MouseMove(int buttons, float x, float y);
     // The end of a drag: any release but the right button's.
     void EndDrag();
+    // The window is dockable and can be placed at its edge: where the display places windows
+    // itself, a dockable window floats.
+    bool docks() const;
 
 private:
     struct Geometry;

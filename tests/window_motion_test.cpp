@@ -403,6 +403,29 @@ TEST_F(MotionTest, ATopmostWindowComesToTheTopOfItsBandAsItStartsToSlideOut) {
     }
 }
 
+// Where the display puts the window where it chooses (sway, weston), a move to the lip would leave a
+// lip wherever the window stands: a dockable window floats there.
+TEST_F(MotionTest, WhereTheDisplayPlacesWindowsItselfADockableWindowFloats) {
+    view.placed = false;
+    place(500, 100, 64, 232);
+    EXPECT_FALSE(motion.docks());
+    motion.wake();
+    EXPECT_FALSE(view.timerEnabled);  // no edge watch
+    motion.ShowWhenCalled();
+    EXPECT_TRUE(view.moves.empty());
+    EXPECT_FALSE(state.held_out);
+
+    // A drag goes wherever the pointer takes it, as a floating window's does: no edge snaps.
+    place(500, 100, 64, 232);
+    platform.cursor = {510, 110};
+    motion.MouseDown(kLeftButton, 10, 10);
+    platform.cursor = {900, 310};
+    motion.MouseMove(kLeftButton, 10, 10);
+    EXPECT_EQ(view.leftPixels(), 890);
+    EXPECT_EQ(view.topPixels(), 300);
+    EXPECT_EQ(settings.skin_edge, DockEdge::right);
+}
+
 // Two monitors of different sizes, the primary one on the right and not at the desktop's origin.
 class MonitorsTest : public MotionTest {
 protected:

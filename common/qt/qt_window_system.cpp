@@ -1,5 +1,6 @@
 #include "qt_window_system.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "dialogs.h"
@@ -35,5 +36,9 @@ bool QtWindowSystem::notifyNextPointerMotion(const void*, std::function<void()>)
 bool QtWindowSystem::pointerUnseen(const QPoint&) const { return false; }
 
 bool QtWindowSystem::runsOnXWayland() const { return false; }
+
+bool QtWindowSystem::placesWindowsAsAsked() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 }  // namespace quorvanta

@@ -21,6 +21,7 @@ public:
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
+    bool placesWindowsAsAsked() const override;
 };
 
 }  // namespace quorvanta

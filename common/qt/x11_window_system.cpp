@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <string>
 
 #include "dialogs.h"
 #include "x11_pointer_motion.h"
@@ -42,7 +43,8 @@ X11WindowSystem::X11WindowSystem() {
 
 void X11WindowSystem::standAsDock(QWidget& window) {
     QWindow* native = window.windowHandle();
-    if (!native) return;
+    // sway tiles a dock (it floats a window of fixed size) and ignores where it asks to stand.
+    if (!native || !placesWindowsAsAsked()) return;
     // Qt's X11 platform takes the window type from this property (its value 0x4 is a dock) each
     // time it writes the window's flags, and it writes them only when they change.
     native->setProperty("_q_xcb_wm_window_type", 0x4);
@@ -172,5 +174,21 @@ bool X11WindowSystem::notifyNextPointerMotion(const void* owner, std::function<v
 bool X11WindowSystem::pointerUnseen(const QPoint& pos) const { return m_pointer && m_pointer->unseen(pos); }
 
 bool X11WindowSystem::runsOnXWayland() const { return RunsOnXWayland(); }
+
+bool X11WindowSystem::placesWindowsAsAsked() const {
+    // XWayland's window manager is the compositor's; those that do not carry out an X client's
+    // moves name themselves so. The name is read once the manager has come.
+    if (!RunsOnXWayland()) return true;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return true;
+    if (!m_placingKnown) {
+        const xcb_window_t manager = X11WindowManagerCheck(connection);
+        if (manager == XCB_NONE) return true;
+        const std::string name = X11WindowName(connection, manager);
+        m_placingKnown = true;
+        m_places = name != "wlroots wm" && name != "Weston WM";
+    }
+    return m_places;
+}
 
 }  // namespace quorvanta
