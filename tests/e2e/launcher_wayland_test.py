@@ -13,6 +13,7 @@ from x11_session import stays, wait_for, write_bitmap
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
 WIN_W, WIN_H = 200, 100
 TOP = 350
+SKIN = (40, 90, 160)
 CAPTION = r"^Quorvanta 2\.0 \(test\.qs\)$"
 SHOWN = (SCREEN_W - WIN_W, TOP, WIN_W, WIN_H)
 HIDDEN = (SCREEN_W - 6, TOP, 6, WIN_H)  # the lip, 6 pixels as instance_section writes it
@@ -25,7 +26,7 @@ FLOATS = ("Quorvanta floats here: this desktop places windows itself, so hiding 
 class LauncherWaylandTest(ProgramCase):
     def setUp(self):
         super().setUp()
-        write_bitmap(os.path.join(self.skins, "wide.bmp"), WIN_W, WIN_H, (40, 90, 160))
+        write_bitmap(os.path.join(self.skins, "wide.bmp"), WIN_W, WIN_H, SKIN)
         write_skin(os.path.join(self.skins, "test.qs"), "wide.bmp", WIN_W, WIN_H)
         self.write_settings(instance_section(1, skin="test.qs", x=SHOWN[0], y=TOP))
 
@@ -46,6 +47,8 @@ class LauncherWaylandTest(ProgramCase):
         window = self.x.wait_window(CAPTION)[0]
         for _ in range(2):
             wait_for(lambda: self.x.rect(window) == HIDDEN, "the launcher hidden at its lip")
+            if self.x.outer:  # the lip on the screen, over the native window
+                wait_for(lambda: self.x.outer_pixel(*ON_LIP) == SKIN, "the lip on the screen")
             self.x.move_pointer(*ON_LIP)
             wait_for(lambda: self.x.rect(window) == SHOWN, "the launcher out")
             stays(lambda: self.x.rect(window) == SHOWN, "the launcher out while the pointer rests on it")
