@@ -86,7 +86,8 @@ public:
     // another monitor does; otherwise the window stands on the monitor that holds its centre.
     virtual ScreenMetrics screenMetrics(const TwipRect& keep) = 0;
     virtual void setCaption(const std::string& caption) = 0;
-    // Enters or leaves the topmost band; position and size stay as they are.
+    // Enters or leaves the topmost band; position and size stay as they are. A window in the
+    // band already comes to the top of it.
     virtual void SetOnTop() = 0;
     virtual void SetNotOnTop() = 0;
     // The window's 100 ms timer.

@@ -66,6 +66,9 @@ inline constexpr const char* kNoticeConnect = "Quorvanta can't connect to ";
 inline constexpr const char* kNoticeTextEditorOutro = " in a text editor";
 inline constexpr const char* kNoticeStart = "Quorvanta can't start ";
 inline constexpr int kNoticeMilliseconds = 8000;
+inline constexpr const char* kNoticeDockingUnavailable =
+    "Quorvanta floats here: this desktop places windows itself, so hiding at a screen edge needs a build "
+    "of Quorvanta with layer-shell support.";
 
 // The preferences dialog.
 inline constexpr const char* kPreferencesCaption = "Quorvanta Preferences";

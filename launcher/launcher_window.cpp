@@ -94,7 +94,7 @@ std::optional<std::string> LauncherWindow::reloadSkin(const LauncherWindow& prev
     if (!showSkin()) return m_failure;
     // A docked window may stand hidden at an edge shared with another monitor, its middle on
     // that one: it comes up whole on its own, where the edge watch takes it on.
-    if (m_settings.skin_dock) m_motion.MoveOntoScreenOf(previous.m_motion);
+    if (m_motion.docks()) m_motion.MoveOntoScreenOf(previous.m_motion);
     return std::nullopt;
 }
 
@@ -118,7 +118,14 @@ bool LauncherWindow::showSkin() {
     }
     for (int index = 2; index <= m_hotspotCount; ++index) m_view.takeHotspotPointer(index);
     m_motion.wake();  // the settings may have changed: the watch looks again
+    noteDockingUnavailable();
     return true;
+}
+
+void LauncherWindow::noteDockingUnavailable() {
+    if (!m_settings.skin_dock || m_view.placedAsAsked() || m_dockingNoted) return;
+    m_dockingNoted = true;
+    m_view.showNotice(kNoticeDockingUnavailable, kNoticeMilliseconds);
 }
 
 bool LauncherWindow::ReadSkin() {
@@ -164,6 +171,7 @@ void LauncherWindow::MouseUp(int button) {
 void LauncherWindow::setDocking(bool dockable) {
     m_settings.skin_dock = dockable;
     m_motion.wake();  // the watch runs exactly while the window is dockable
+    noteDockingUnavailable();
     m_platform.storage().WritePrivateProfileString(m_settings.SkinDock, kKeySkinDock, dockable ? "1" : "0",
                                                    SettingsFilePath(m_platform));
 }
@@ -184,7 +192,7 @@ void LauncherWindow::HotspotMouseUp(int index, int button) {
     if (index < 1 || index > kHotspotCount) return;
     if (button == kRightButton && m_popupMenu) m_popupMenu();
     if (button != kLeftButton) return;
-    if (m_settings.skin_dock) {
+    if (m_motion.docks()) {
         m_state.slide_in_forced = true;
         m_motion.SlideIn();
     }

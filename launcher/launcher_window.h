@@ -48,6 +48,9 @@ public:
     // the given time; a newer note replaces it. A word too wide for the note is shortened with an
     // ellipsis.
     virtual void showNotice(const std::string& text, int milliseconds) = 0;
+    // False where the display puts the window where it chooses, not where it is asked: a docked
+    // window cannot hide at an edge there, and floats.
+    virtual bool placedAsAsked() const { return true; }
 };
 
 // The hidden holder of the popup menu. It outlives the launcher window, so its captions and the
@@ -144,6 +147,8 @@ private:
     // Says why the skin cannot be shown, resets the start chain and ends the program; when
     // rebuilding, only keeps the reason.
     bool failSkin(const std::string& reason);
+    // Notes, once, that a docked window floats where the display places windows itself.
+    void noteDockingUnavailable();
 
     PlatformServices& m_platform;
     LauncherView& m_view;
@@ -151,6 +156,7 @@ private:
     std::function<void()> m_popupMenu;
     LaunchReport m_launchReport;
     bool m_rebuilding = false;
+    bool m_dockingNoted = false;
     std::string m_failure;  // why a rebuild failed
     LauncherSettings m_settings;
     LauncherWindowState m_state;

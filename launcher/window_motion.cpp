@@ -68,7 +68,7 @@ WindowMotion::~WindowMotion() {
 TwipRect WindowMotion::keptPart(const TwipRect& window) const {
     // A docked window keeps the monitor on which its lip stays when it hides.
     const TwipRect whole{0, 0, window.width, window.height};
-    if (!m_settings.skin_dock) return whole;
+    if (!docks()) return whole;
     const ScreenMetrics primary = m_platform.screenMetrics();
     const float lipX = float(m_settings.skin_lip) * primary.twipsPerPixelX;
     const float lipY = float(m_settings.skin_lip) * primary.twipsPerPixelY;
@@ -115,11 +115,15 @@ void WindowMotion::TimerTick() {
     m_lastTick = seen;
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side != SlideSide::none) CheckSide(side, cursor, geometryOn(seen.screen));
-    // A move of the window forgot the tick (wake): the next one must look again.
-    if (unchanged && m_lastTick) rest(cursor);
+    // A move of the window forgot the tick (wake): the next one must look again. A window that
+    // stands out keeps ticking: a pointer warped away by a program tells of no motion, and the
+    // window must still hide.
+    if (unchanged && m_lastTick && !standsOut(side, geometryOn(seen.screen))) rest(cursor);
 }
 
-bool WindowMotion::watchEnabled() const { return m_settings.skin_dock && !m_state.dragging; }
+bool WindowMotion::docks() const { return m_settings.skin_dock && m_view.placedAsAsked(); }
+
+bool WindowMotion::watchEnabled() const { return docks() && !m_state.dragging; }
 
 void WindowMotion::updateTimer() { m_view.setTimerEnabled(watchEnabled() && !m_resting); }
 
@@ -201,6 +205,36 @@ void WindowMotion::CheckSide(SlideSide side, PixelPoint cursor, const Geometry& 
 
 // --- slides -----------------------------------------------------------------------------------
 
+WindowMotion::Place WindowMotion::hiddenPlace(SlideSide side, const Geometry& g) const {
+    const double lip = m_settings.skin_lip;
+    const float lipX = float(lip * g.tx), lipY = float(lip * g.ty);
+    switch (side) {
+        case SlideSide::top: return {g.L, lipY + g.H - 2 * g.H};
+        case SlideSide::right: return {g.Ws - lipX, g.T};
+        case SlideSide::bottom: return {g.L, g.Hs - lipY};
+        case SlideSide::left: return {lipX + g.W - 2 * g.W, g.T};
+        case SlideSide::none: break;
+    }
+    return {g.L, g.T};
+}
+
+WindowMotion::Place WindowMotion::shownPlace(SlideSide side, const Geometry& g) const {
+    switch (side) {
+        case SlideSide::top: return {g.L, 0};
+        case SlideSide::right: return {g.Ws - g.W, g.T};
+        case SlideSide::bottom: return {g.L, g.Hs - g.H};
+        case SlideSide::left: return {0, g.T};
+        case SlideSide::none: break;
+    }
+    return {g.L, g.T};
+}
+
+bool WindowMotion::standsOut(SlideSide side, const Geometry& g) const {
+    if (side == SlideSide::none) return false;
+    const Place hidden = hiddenPlace(side, g);
+    return hidden.left != g.L || hidden.top != g.T;
+}
+
 void WindowMotion::SlideIn() {
     if (!m_state.slide_in_forced) {
         const PixelPoint cursor = m_platform.cursorPos();
@@ -248,20 +282,19 @@ void WindowMotion::SlideIn() {
         }
     }
     const Geometry g = geometryOn(onScreen);
-    const float lipX = float(lip * g.tx), lipY = float(lip * g.ty);
-    switch (side) {
-        case SlideSide::top: moveTo(g, g.L, lipY + g.H - 2 * g.H); break;
-        case SlideSide::right: moveTo(g, g.Ws - lipX, g.T); break;
-        case SlideSide::bottom: moveTo(g, g.L, g.Hs - lipY); break;
-        case SlideSide::left: moveTo(g, lipX + g.W - 2 * g.W, g.T); break;
-        case SlideSide::none: break;
-    }
+    const Place hidden = hiddenPlace(side, g);
+    moveTo(g, hidden.left, hidden.top);
 }
 
 void WindowMotion::SlideOut() {
     const SlideSide side = SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction);
     if (side == SlideSide::none) return;
     const ScreenMetrics onScreen = screen();
+    const Geometry start = geometryOn(onScreen);
+    const Place shown = shownPlace(side, start);
+    // Another topmost window may cover the lip, the pointer on it: a topmost window comes out
+    // over it, as the pointer cannot reach the window to bring it up.
+    if (m_settings.skin_always_visible && (shown.left != start.L || shown.top != start.T)) m_view.SetOnTop();
     const double step = m_settings.skin_anim_speed;
     if (m_settings.skin_anim_out == 1 && step > 0) {
         for (;;) {
@@ -286,13 +319,8 @@ void WindowMotion::SlideOut() {
         }
     }
     const Geometry g = geometryOn(onScreen);
-    switch (side) {
-        case SlideSide::top: moveTo(g, g.L, 0); break;
-        case SlideSide::right: moveTo(g, g.Ws - g.W, g.T); break;
-        case SlideSide::bottom: moveTo(g, g.L, g.Hs - g.H); break;
-        case SlideSide::left: moveTo(g, 0, g.T); break;
-        case SlideSide::none: break;
-    }
+    const Place out = shownPlace(side, g);
+    moveTo(g, out.left, out.top);
 }
 
 void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {
@@ -301,7 +329,7 @@ void WindowMotion::MoveOntoScreenOf(const WindowMotion& other) {
 }
 
 void WindowMotion::ShowWhenCalled() {
-    if (!m_settings.skin_dock || m_state.dragging) return;
+    if (!docks() || m_state.dragging) return;
     if (SlideSideOf(m_settings.skin_edge, m_settings.skin_anim_direction) == SlideSide::none) return;
     SlideOut();
     m_state.held_out = true;
@@ -327,7 +355,7 @@ void WindowMotion::MouseMove(int buttons, float, float) {
     if (buttons == 0) m_view.showArrowPointer();
     m_state.held_out = false;  // the pointer has come to the window
     if (!m_state.dragging) return;
-    if (!m_settings.skin_dock) {
+    if (!docks()) {
         DragForm();
         return;
     }

@@ -32,7 +32,9 @@ public:
     // One tick of the edge watch. A tick that finds the pointer, the window and the screen as the
     // previous tick found them would decide as it did, and so would every tick after it until
     // something moves: where the platform tells of pointer motion, the timer then rests until
-    // the pointer moves.
+    // the pointer moves. It rests only while the window is hidden (or cannot slide): the platform
+    // does not tell of a pointer a program warps, which must still hide a window that stands out.
+    // A warp into the approach zone of a hidden window at rest goes unseen until the next motion.
     void TimerTick();
     // The pointer moved while the timer rested: the ticks run again.
     void PointerMoved();
@@ -55,6 +57,9 @@ public:
     void MouseMove(int buttons, float x, float y);
     // The end of a drag: any release but the right button's.
     void EndDrag();
+    // The window is dockable and can be placed at its edge: where the display places windows
+    // itself, a dockable window floats.
+    bool docks() const;
 
 private:
     struct Geometry;
@@ -67,6 +72,15 @@ private:
     // Moves the window's top-left corner to left, top from the top-left corner of g's screen; a move
     // wakes a resting watch.
     void moveTo(const Geometry& g, float left, float top);
+
+    // Where the window's top-left corner stands, from g's screen, hidden into side or shown against it.
+    struct Place {
+        float left, top;
+    };
+    Place hiddenPlace(SlideSide side, const Geometry& g) const;
+    Place shownPlace(SlideSide side, const Geometry& g) const;
+    // A docked window out of its edge: the watch must see a pointer that goes without moving.
+    bool standsOut(SlideSide side, const Geometry& g) const;
 
     // The watch of one side; the sides differ only in their approach zone.
     void CheckSide(SlideSide side, PixelPoint cursor, const Geometry& g);

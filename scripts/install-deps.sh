@@ -3,8 +3,10 @@
 #   run       building and running the programs (make run)
 #   deb       that, and building the Debian package (make deb)
 #   test      that, and the tools of the tests and benchmarks (make test, the default)
-#   desktops  that, and the window managers of the other common desktops (make test-desktops;
-#             kwin alone brings well over a hundred packages, xfwm4 needs a session bus)
+#   desktops  that, the window managers of the other common desktops, and their Wayland
+#             compositors with XWayland (make test-desktops; kwin alone brings well over a hundred
+#             packages, xfwm4 and the compositors need a session bus; foot is the native window
+#             there, xhost lets root's clients onto sway's XWayland)
 #   fuzz      the compiler and runtime of the fuzz targets instead (make fuzz)
 #   release-root  what makes and enters a root of another Debian release (make test-debian13)
 set -eu
@@ -27,7 +29,8 @@ run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libgli
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream lintian fonts-dejavu-core"
-desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon $layer_shell_tools"
+desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon xwayland mutter kwin-wayland sway weston foot
+  x11-xserver-utils $layer_shell_tools"
 # The sanitizer and fuzzer runtime of the release's default clang (14 in Debian 12, 19 in 13),
 # whose package carries the version in its name.
 clang_runtime() {

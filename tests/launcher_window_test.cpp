@@ -372,6 +372,41 @@ TEST_F(LauncherLoadTest, AClickWithoutADragKeepsTheStoredPosition) {
     EXPECT_TRUE(view.timerEnabled);
 }
 
+TEST_F(LauncherLoadTest, WhereTheDisplayPlacesWindowsItselfADockedWindowSaysOnceThatItFloats) {
+    struct Row {
+        const char* what;
+        bool placed;
+        const char* dock;  // as stored before the start
+        std::vector<std::string> atStart, afterDockingSwitched;
+    };
+    const std::vector<std::string> none, once{kNoticeDockingUnavailable};
+    const Row rows[] = {
+        {"placed, docked", true, "1", none, none},
+        {"placed itself, docked", false, "1", once, once},
+        {"placed itself, floating, docked later", false, "0", none, once},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FakePlatform rowPlatform;
+        FakeLauncherView rowView;
+        LauncherMenu rowMenu;
+        LauncherWindow rowWindow{rowPlatform, rowView, rowMenu};
+        rowPlatform.writeFile("skins/sample.qs", "[Init Skin]\r\nlauncher_build=17\r\nbmp_path=face.bmp\r\n"
+                                                 "bmp_width=204\r\nbmp_height=104\r\n");
+        rowPlatform.writeBitmap("skins/face.bmp", 200, 100);
+        rowPlatform.writeBitmap("skins/sample.bmp", 4, 4);
+        ASSERT_TRUE(MakeINI(rowPlatform));
+        WriteProfileString(SettingsFilePath(rowPlatform), "Skin 1", kKeySkinDock, row.dock);
+        rowView.placed = row.placed;
+        ASSERT_TRUE(rowWindow.load());
+        EXPECT_EQ(rowView.notices, row.atStart);
+        rowWindow.setDocking(false);
+        rowWindow.setDocking(true);
+        rowWindow.setDocking(true);
+        EXPECT_EQ(rowView.notices, row.afterDockingSwitched);
+    }
+}
+
 TEST_F(LauncherLoadTest, DockingTheMonitorsAndARebuildStartARestingWatchThatLooksAfresh) {
     writeSkin("");
     ASSERT_TRUE(load());

@@ -374,6 +374,58 @@ TEST_F(MotionTest, EveryMovementReappliesTheTopmostStateAndTheArrowComesBackWith
     EXPECT_EQ(view.onTop(), true);
 }
 
+// Another topmost window may cover the lip: the pointer there is on that window, never on the
+// launcher, so the launcher must bring itself to the top of its band as it comes out.
+TEST_F(MotionTest, ATopmostWindowComesToTheTopOfItsBandAsItStartsToSlideOut) {
+    struct Row {
+        const char* what;
+        bool onTop;
+        int left;  // where the window stands before it slides out
+        std::int16_t animOut;
+        bool raised;
+    };
+    const Row rows[] = {
+        {"hidden, jumping out", true, 1018, 0, true},
+        {"hidden, sliding out", true, 1018, 1, true},
+        {"half out", true, 990, 1, true},
+        {"out already", true, 960, 1, false},
+        {"not topmost", false, 1018, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        settings.skin_always_visible = row.onTop;
+        settings.skin_anim_out = row.animOut;
+        place(row.left, 100, 64, 232);
+        view.onTopCalls.clear();
+        motion.SlideOut();
+        EXPECT_EQ(view.leftPixels(), 960);
+        EXPECT_EQ(view.onTopCalls, row.raised ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+}
+
+// Where the display puts the window where it chooses (sway, weston), a move to the lip would leave a
+// lip wherever the window stands: a dockable window floats there.
+TEST_F(MotionTest, WhereTheDisplayPlacesWindowsItselfADockableWindowFloats) {
+    view.placed = false;
+    place(500, 100, 64, 232);
+    EXPECT_FALSE(motion.docks());
+    motion.wake();
+    EXPECT_FALSE(view.timerEnabled);  // no edge watch
+    motion.ShowWhenCalled();
+    EXPECT_TRUE(view.moves.empty());
+    EXPECT_FALSE(state.held_out);
+
+    // A drag goes wherever the pointer takes it, as a floating window's does: no edge snaps.
+    place(500, 100, 64, 232);
+    platform.cursor = {510, 110};
+    motion.MouseDown(kLeftButton, 10, 10);
+    platform.cursor = {900, 310};
+    motion.MouseMove(kLeftButton, 10, 10);
+    EXPECT_EQ(view.leftPixels(), 890);
+    EXPECT_EQ(view.topPixels(), 300);
+    EXPECT_EQ(settings.skin_edge, DockEdge::right);
+}
+
 // Two monitors of different sizes, the primary one on the right and not at the desktop's origin.
 class MonitorsTest : public MotionTest {
 protected:
@@ -607,6 +659,45 @@ TEST(RestingWatch, MotionAndEveryChangeTheWatchCannotSeeStartTheTicksAgain) {
     EXPECT_FALSE(floating.view.timerEnabled);
 }
 
+// A program that warps the pointer (XWarpPointer) sends no motion the platform reports: a window
+// that stands out polls, so that it hides when the pointer has gone.
+TEST(RestingWatch, AWindowThatStandsOutKeepsTickingAndHidesWhenThePointerGoesUnreported) {
+    struct Row {
+        DockEdge edge;
+        DesktopRect shown;  // 64 x 232 against the edge
+        PixelPoint near;    // within the out tolerance, off the window
+        int hiddenLeft, hiddenTop;
+    };
+    const Row rows[] = {
+        {DockEdge::right, {960, 200, 64, 232}, {950, 300}, 1018, 200},
+        {DockEdge::left, {0, 200, 64, 232}, {70, 300}, -58, 200},
+        {DockEdge::top, {300, 0, 64, 232}, {330, 240}, 300, -226},
+        {DockEdge::bottom, {300, 536, 64, 232}, {330, 530}, 300, 762},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.edge));
+        RestingWatch watch;
+        watch.settings.skin_edge = row.edge;
+        watch.view.rect = {float(row.shown.left) * kTwips, float(row.shown.top) * kTwips, 64 * kTwips, 232 * kTwips};
+        watch.platform.cursor = row.near;
+        for (int tick = 0; tick < 4; ++tick) watch.motion.TimerTick();
+        EXPECT_EQ(watch.view.leftPixels(), row.shown.left);
+        EXPECT_EQ(watch.view.topPixels(), row.shown.top);
+        EXPECT_TRUE(watch.view.timerEnabled);
+        EXPECT_FALSE(watch.view.motionNotice);
+
+        watch.platform.cursor = {500, 400};  // warped: no notice of motion
+        watch.motion.TimerTick();
+        EXPECT_EQ(watch.view.leftPixels(), row.hiddenLeft);
+        EXPECT_EQ(watch.view.topPixels(), row.hiddenTop);
+        // Hidden, it rests again until the pointer moves.
+        watch.motion.TimerTick();
+        watch.motion.TimerTick();
+        EXPECT_FALSE(watch.view.timerEnabled);
+        EXPECT_TRUE(watch.view.motionNotice);
+    }
+}
+
 // A recorded pointer path, one sample per 100 ms: the window ends each tick where it would
 // have ended had the timer never rested.
 TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
@@ -646,7 +737,8 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
             watch->settings.skin_anim_in = setup.animIn;
             watch->view.rect = {960 * kTwips, float(setup.top) * kTwips, 64 * kTwips, 232 * kTwips};
         }
-        int sample = 0, restingTicks = 0, shows = 0;
+        // Ticks are counted where the watch may rest: at the window's lip, or anywhere when it cannot slide.
+        int sample = 0, quietSamples = 0, quietTicks = 0, shows = 0;
         bool wasShown = true;
         PixelPoint last = path.front().at;
         for (const Stay& stay : path) {
@@ -656,9 +748,11 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
                 polling.motion.TimerTick();
                 if (stay.at.x != last.x || stay.at.y != last.y) resting.view.pointerMoves();
                 last = stay.at;
+                const bool quiet = !wasShown || setup.axis == SlideAxis::none;
+                quietSamples += quiet;
                 if (resting.view.timerEnabled) {
                     resting.motion.TimerTick();
-                    ++restingTicks;
+                    quietTicks += quiet;
                 }
                 ASSERT_EQ(resting.view.rect.left, polling.view.rect.left);
                 ASSERT_EQ(resting.view.rect.top, polling.view.rect.top);
@@ -667,7 +761,7 @@ TEST(RestingWatch, DecidesAlongARecordedPathAsAWatchThatNeverRests) {
                 wasShown = shown;
             }
         }
-        EXPECT_LT(restingTicks, sample / 2);  // the path has rests, and the timer took them
+        EXPECT_LT(quietTicks, quietSamples / 2);  // the path has rests, and the timer took them
         if (setup.axis != SlideAxis::none) {
             EXPECT_GE(shows, 2);  // the path brings the window out and back in, twice
         }

@@ -50,9 +50,9 @@ const CompositorFacts& Compositor() {
         wl_registry* registry = wl_display_get_registry(display);
         static const wl_registry_listener listener = {
             [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
-                auto* facts = static_cast<CompositorFacts*>(data);
-                if (std::strcmp(interface, kLayerShellInterface) == 0) facts->layerShell = true;
-                if (std::strcmp(interface, "zwlr_screencopy_manager_v1") == 0) facts->pressKeepsOrigin = true;
+                auto* offered = static_cast<CompositorFacts*>(data);
+                if (std::strcmp(interface, kLayerShellInterface) == 0) offered->layerShell = true;
+                if (std::strcmp(interface, "zwlr_screencopy_manager_v1") == 0) offered->pressKeepsOrigin = true;
             },
             [](void*, wl_registry*, std::uint32_t) {},
         };

@@ -37,6 +37,7 @@ public:
     QPoint popupPosition() const override;
     QPoint toQtCoordinates(const QWidget& window, const QPoint& desktop) const override;
     bool pointerUnseen(const QPoint& pos) const override;
+    bool placesWindowsAsAsked() const override { return true; }  // by its margins
 
 private:
     bool eventFilter(QObject* object, QEvent* event) override;

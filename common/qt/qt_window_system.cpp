@@ -1,6 +1,7 @@
 #include "qt_window_system.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "dialogs.h"
@@ -46,5 +47,9 @@ QPoint QtWindowSystem::toQtCoordinates(const QWidget&, const QPoint& desktop) co
 bool QtWindowSystem::pointerUnseen(const QPoint&) const { return false; }
 
 bool QtWindowSystem::runsOnXWayland() const { return false; }
+
+bool QtWindowSystem::placesWindowsAsAsked() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 }  // namespace quorvanta

@@ -26,6 +26,7 @@ public:
     QPoint toQtCoordinates(const QWidget& window, const QPoint& desktop) const override;
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
+    bool placesWindowsAsAsked() const override;
 };
 
 }  // namespace quorvanta

@@ -69,6 +69,10 @@ public:
     virtual bool pointerUnseen(const QPoint& pos) const = 0;
     // True when the display is an X server run by a Wayland compositor.
     virtual bool runsOnXWayland() const = 0;
+    // False where top-level windows stand where the display chooses, not where they ask: a native
+    // Wayland client, and the X server of compositors that place X windows themselves (sway and
+    // every wlroots compositor, weston). Such a window can only stand whole.
+    virtual bool placesWindowsAsAsked() const = 0;
 };
 
 // The window system of Qt's platform, chosen at the first call, once the application object

@@ -73,6 +73,27 @@ void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const c
     xcb_flush(connection);
 }
 
+xcb_window_t X11WindowManagerCheck(xcb_connection_t* connection) {
+    const XcbReply<xcb_get_property_reply_t> check(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, X11RootWindow(connection), X11Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!check || xcb_get_property_value_length(check.get()) < int(sizeof(xcb_window_t))) return XCB_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+}
+
+std::string X11WindowName(xcb_connection_t* connection, xcb_window_t window) {
+    const XcbReply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, X11Atom(connection, "_NET_WM_NAME"),
+                         X11Atom(connection, "UTF8_STRING"), 0, 256),
+        nullptr));
+    if (!name) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                       std::size_t(xcb_get_property_value_length(name.get())));
+}
+
 bool RunsOnXWayland() {
     static const bool xwayland = AskWhetherXWayland();
     return xwayland;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace quorvanta {
 
@@ -36,6 +37,11 @@ xcb_window_t X11RootWindow(xcb_connection_t* connection);
 // A request about window to the window manager, which handles it in turn with the events it has.
 void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* type,
                       std::initializer_list<std::uint32_t> data);
+
+// The window the running window manager names itself on (_NET_SUPPORTING_WM_CHECK), or XCB_NONE.
+xcb_window_t X11WindowManagerCheck(xcb_connection_t* connection);
+// A window's _NET_WM_NAME; empty when it has none.
+std::string X11WindowName(xcb_connection_t* connection, xcb_window_t window);
 
 // True when Qt's X server is XWayland. Asked once: the server does not change.
 bool RunsOnXWayland();

@@ -6,12 +6,18 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <string>
 
 #include "dialogs.h"
 #include "x11_pointer_motion.h"
 #include "x11_support.h"
 
 namespace quorvanta {
+namespace {
+
+constexpr std::uint32_t kStateRemove = 0, kStateAdd = 1;  // _NET_WM_STATE's actions
+
+}  // namespace
 
 bool PointerWatch::eventFilter(QObject* object, QEvent* event) {
     if (object->isWindowType()) {
@@ -37,7 +43,8 @@ X11WindowSystem::X11WindowSystem() {
 
 void X11WindowSystem::standAsDock(QWidget& window) {
     QWindow* native = window.windowHandle();
-    if (!native) return;
+    // sway tiles a dock (it floats a window of fixed size) and ignores where it asks to stand.
+    if (!native || !placesWindowsAsAsked()) return;
     // Qt's X11 platform takes the window type from this property (its value 0x4 is a dock) each
     // time it writes the window's flags, and it writes them only when they change.
     native->setProperty("_q_xcb_wm_window_type", 0x4);
@@ -59,20 +66,13 @@ void X11WindowSystem::keepOffTaskbar(QWidget& window) {
 // A manager names its check window on the root; the requests it takes are listed there too.
 // What it takes is asked once per manager: only the check is asked on each raise.
 X11WindowSystem::Raising X11WindowSystem::howToRaise(xcb_connection_t* connection) {
-    const XcbReply<xcb_get_property_reply_t> check(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, X11RootWindow(connection), X11Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                         XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    xcb_window_t manager = XCB_NONE;
-    if (check && xcb_get_property_value_length(check.get()) >= int(sizeof(xcb_window_t))) {
-        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
-    }
+    const xcb_window_t manager = X11WindowManagerCheck(connection);
     if (manager == XCB_NONE) return Raising::direct;
 
     if (manager != m_askedManager) {
         m_askedManager = manager;
         m_restacks = false;
+        m_topmostEnterAgain = X11WindowName(connection, manager) == "Fluxbox";
         const xcb_atom_t restack = X11Atom(connection, "_NET_RESTACK_WINDOW");
         const XcbReply<xcb_get_property_reply_t> supported(xcb_get_property_reply(
             connection,
@@ -89,8 +89,17 @@ X11WindowSystem::Raising X11WindowSystem::howToRaise(xcb_connection_t* connectio
 }
 
 void X11WindowSystem::raiseWithOwned(QWidget& window, xcb_connection_t* connection, Raising raising) {
+    const QWindow* native = window.windowHandle();
+    const bool topmost = native && native->flags().testFlag(Qt::WindowStaysOnTopHint);
     if (raising == Raising::direct) {
         window.raise();
+    } else if (topmost && m_topmostEnterAgain) {
+        // fluxbox takes _NET_RESTACK_WINDOW only to put a window below another, and a direct
+        // request only from the window that has the keyboard; a window that comes into a layer
+        // goes on its top. Source 2: a pager's request, obeyed.
+        const std::uint32_t above = X11Atom(connection, "_NET_WM_STATE_ABOVE");
+        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateRemove, above, 0, 2});
+        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateAdd, above, 0, 2});
     } else if (raising == Raising::restack) {
         // A window manager stacks the windows it manages: asked directly, some only restack the
         // window inside its frame, others move it back within its monitor. Requests from a pager
@@ -165,5 +174,21 @@ bool X11WindowSystem::notifyNextPointerMotion(const void* owner, std::function<v
 bool X11WindowSystem::pointerUnseen(const QPoint& pos) const { return m_pointer && m_pointer->unseen(pos); }
 
 bool X11WindowSystem::runsOnXWayland() const { return RunsOnXWayland(); }
+
+bool X11WindowSystem::placesWindowsAsAsked() const {
+    // XWayland's window manager is the compositor's; those that do not carry out an X client's
+    // moves name themselves so. The name is read once the manager has come.
+    if (!RunsOnXWayland()) return true;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return true;
+    if (!m_placingKnown) {
+        const xcb_window_t manager = X11WindowManagerCheck(connection);
+        if (manager == XCB_NONE) return true;
+        const std::string name = X11WindowName(connection, manager);
+        m_placingKnown = true;
+        m_places = name != "wlroots wm" && name != "Weston WM";
+    }
+    return m_places;
+}
 
 }  // namespace quorvanta

@@ -47,6 +47,7 @@ public:
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
+    bool placesWindowsAsAsked() const override;
 
 private:
     // How the window manager, if one runs, takes a request to raise a window.
@@ -57,6 +58,9 @@ private:
     QPointer<PointerWatch> m_pointer;  // on XWayland; it goes with the application
     std::uint32_t m_askedManager = 0;  // the window manager whose requests were looked up
     bool m_restacks = false;           // whether it takes _NET_RESTACK_WINDOW
+    bool m_topmostEnterAgain = false;  // it raises a topmost window only as it enters its layer again
+    mutable bool m_placingKnown = false;  // whether XWayland's window manager was asked
+    mutable bool m_places = true;         // it puts X windows where they ask
 };
 
 }  // namespace quorvanta

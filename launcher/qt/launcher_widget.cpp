@@ -267,7 +267,24 @@ void LauncherWidget::chooseMonitor() {
     m_monitor = chosen < 0 ? nullptr : screens[chosen];
 }
 
+bool LauncherWidget::placedAsAsked() const { return TheWindowSystem().placesWindowsAsAsked(); }
+
 void LauncherWidget::showOnMonitor() {
+    if (!placedAsAsked()) {
+        // Where the display places the window, a part of it could stand anywhere, a lip in the
+        // middle of the screen: it stands whole. Its size is fixed, so that a tiling compositor
+        // floats it rather than stretching it into a tile.
+        m_native = m_place;
+        setFixedSize(m_place.size());
+        setGeometry(m_place);
+        m_face->setGeometry(0, 0, m_place.width(), m_place.height());
+        if (m_shape.isEmpty()) {
+            clearMask();
+        } else if (m_shape != mask()) {
+            setMask(m_shape);
+        }
+        return;
+    }
     if (!m_shown || !m_monitor) {
         // Not on screen yet: it is placed when shown.
         m_native = m_place;

@@ -47,6 +47,7 @@ public:
     void showMovePointer() override;
     void showArrowPointer() override;
     void showNotice(const std::string& text, int milliseconds) override;
+    bool placedAsAsked() const override;
 
     // The logic that receives this window's events.
     void attach(LauncherWindow& logic);

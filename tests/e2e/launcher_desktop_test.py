@@ -5,8 +5,7 @@ it and giving the keyboard back."""
 import os
 import unittest
 
-from program_case import (Hotspot, ProgramCase, instance_section, kept_above_under_kwin6, known_fault_under,
-                          write_skin)
+from program_case import Hotspot, ProgramCase, instance_section, kept_above_under_kwin6, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 CAPTION = r"^Quorvanta 2\.0 \(desk\.qs\)$"
@@ -115,9 +114,6 @@ class LauncherDesktopTest(ProgramCase):
         self.x.window_under(100, 100)
         wait_for(lambda: self.x.geometry(window)["x"] == self.SCREEN[0] - 6, "the docked window hidden at its lip")
 
-    # fluxbox takes _NET_RESTACK_WINDOW only to put a window below another one, and a direct
-    # request to raise only from the window that has the keyboard: there the launcher stays covered.
-    @known_fault_under("fluxbox")
     def test_a_covered_topmost_window_comes_back_on_top_as_the_pointer_moves_over_it(self):
         window = self.start(on_top=1)
         cover = self.other_window(above=True)  # topmost as well
@@ -128,6 +124,22 @@ class LauncherDesktopTest(ProgramCase):
             wait_for(lambda: self.x.is_above(cover, window), "the other window over the launcher")
         self.x.window_under(*OPEN)  # the part of the launcher left uncovered
         wait_for(lambda: self.x.is_above(window, cover), "the launcher back on top")
+
+    def test_a_docked_topmost_window_comes_out_over_a_topmost_window_that_covers_its_lip(self):
+        right = self.SCREEN[0] - WIN_W
+        self.write_settings(instance_section(1, skin="desk.qs", dock=1, x=right, y=TOP, on_top=1))
+        self.x.window_under(100, 100)
+        self.process = self.run_program()
+        window = self.x.wait_window(CAPTION)[0]
+        wait_for(lambda: self.x.geometry(window)["x"] == self.SCREEN[0] - 6, "the launcher hidden at its lip")
+        cover = self.x.normal_window("Other", self.SCREEN[0] - 300, TOP - 50, 300, 200, above=True)
+        self.addCleanup(lambda: (self.x.x.create_resource_object("window", cover).destroy(), self.x.x.flush()))
+        self.x.activate(cover)
+        if self.x.wm_name not in DOCKS_OVER_TOPMOST:
+            wait_for(lambda: self.x.is_above(cover, window), "the other window over the lip")
+        self.x.window_under(self.SCREEN[0] - 2, TOP + 50)  # on the lip, which the other window covers
+        wait_for(lambda: self.x.geometry(window)["x"] == right, "the launcher out")
+        wait_for(lambda: self.x.is_above(window, cover), "the launcher over the other window")
 
     def test_dialogs_belong_to_their_window_and_give_the_keyboard_back(self):
         x = 50  # clear of the dialogs in the middle of the screen

@@ -166,16 +166,23 @@ class LauncherMotionTest(ProgramCase):
             self.wait_left(window, SCREEN_W - 6)
             self.wait_resting()
             self.x.window_under(SCREEN_W - 10, 195)  # in the zone, above the window
-            self.wait_left(window, SCREEN_W - WIN_W)
-            self.wait_resting()
+            self.wait_left(window, SCREEN_W - WIN_W)  # out, the watch keeps its tick
             self.x.window_under(600, 195)
         # A warp onto the window and off it again: the window's border crossings wake the watch.
         self.wait_left(window, SCREEN_W - 6)
         self.wait_resting()
         self.x.window_under(SCREEN_W - 2, 250, warp=True)  # onto the lip (rows 200 to 299)
         self.wait_left(window, SCREEN_W - WIN_W)
-        self.wait_resting()
         self.x.window_under(600, 250, warp=True)
+        self.wait_left(window, SCREEN_W - 6)
+        # A warp away from beside the shown window crosses none of its borders: the watch of a
+        # window that stands out keeps its tick, and sees the pointer gone. (A warp into the zone
+        # beside a hidden window at rest goes unseen until the pointer next moves.)
+        self.wait_resting()
+        self.x.window_under(SCREEN_W - 10, 195)
+        self.wait_left(window, SCREEN_W - WIN_W)
+        stays(lambda: self.x.geometry(window)["x"] == SCREEN_W - WIN_W, "the window out, the pointer beside it")
+        self.x.window_under(600, 195, warp=True)
         self.wait_left(window, SCREEN_W - 6)
 
     def test_a_hotspot_click_hides_the_window_then_runs_its_target(self):

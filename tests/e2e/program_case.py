@@ -8,10 +8,11 @@ import tempfile
 import unittest
 from collections import namedtuple
 
-from x11_session import XSession, kill_programs_in, wait_for
+from wayland_session import open_session
+from x11_session import kill_programs_in, wait_for
 
 INSTALLED = os.environ.get("QUORVANTA_INSTALLED", "")  # set by run_e2e.sh
-WINDOW_MANAGER = os.environ.get("QUORVANTA_WM", "openbox")  # as XSession starts it
+WINDOW_MANAGER = os.environ.get("QUORVANTA_WM", "openbox")  # as open_session starts it
 
 
 def _kwin_major():
@@ -75,7 +76,7 @@ class ProgramCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.x = XSession(*cls.SCREEN)
+        cls.x = open_session(*cls.SCREEN)
 
     @classmethod
     def tearDownClass(cls):

@@ -19,6 +19,7 @@ public:
         notices.push_back(text);
         noticeMilliseconds = milliseconds;
     }
+    bool placedAsAsked() const override { return placed; }
 
     // The window's place in whole pixels at 15 twips per pixel.
     int leftPixels() const { return int(rect.left / 15); }
@@ -29,6 +30,7 @@ public:
     bool movePointer = false;
     std::vector<std::string> notices;
     int noticeMilliseconds = 0;
+    bool placed = true;  // false: the display puts the window where it chooses
 };
 
 }  // namespace quorvanta::testing
