@@ -41,8 +41,15 @@ class CompositorSession(XSession):
         self.base_env = dict(os.environ, HOME=self.runtime, XDG_RUNTIME_DIR=self.runtime, NO_AT_BRIDGE="1")
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "SWAYSOCK"):
             self.base_env.pop(key, None)
+        # X servers keep their sockets there; a compositor's XWayland does not make the folder
+        # (a fresh root has none).
+        if not os.path.isdir("/tmp/.X11-unix"):
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
         try:
-            self.env = self.row["start"](self)
+            # Through XWayland: a build with layer-shell would otherwise run natively where the
+            # compositor has it (its own test covers that).
+            self.env = dict(self.row["start"](self), QT_QPA_PLATFORM="xcb")
             self.x = _connect(self.env)
             self.x.xfixes_query_version()
             wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
@@ -184,40 +191,30 @@ def _start_mutter(session):
 
 def _start_kwin(session):
     # The installed binary carries file capabilities these machines refuse to run: a copy, under its
-    # own name, runs. It tells nobody its X display; its XWayland's command line does.
+    # own name, runs. It tells its X display only to the programs it starts (kwin 6 starts XWayland
+    # when the first X client comes): one of them writes it down.
     folder = os.path.join(session.runtime, "kwin")
     os.mkdir(folder)
     shutil.copy("/usr/bin/kwin_wayland", folder)
-    compositor = session.spawn(["dbus-run-session", "--", os.path.join(folder, "kwin_wayland"), "--virtual",
-                                "--xwayland", "--width", str(session.width), "--height", str(session.height),
-                                "--socket", "wayland-e2e"], session.base_env)
+    told = os.path.join(session.runtime, "kwin-x-display")
+    session.spawn(["dbus-run-session", "--", os.path.join(folder, "kwin_wayland"), "--virtual",
+                   "--xwayland", "--width", str(session.width), "--height", str(session.height),
+                   "--socket", "wayland-e2e",
+                   f'sh -c \'echo "$DISPLAY $XAUTHORITY" > {told}.part && mv {told}.part {told} && exec sleep 86400\''],
+                  session.base_env)
+    display, *cookie = wait_for(lambda: _read_words(told), "kwin's XWayland display")
+    env = dict(session.base_env, DISPLAY=display, WAYLAND_DISPLAY="wayland-e2e")
+    if cookie:
+        env["XAUTHORITY"] = cookie[0]
+    return env
 
-    def xwayland_display():
-        for entry in os.listdir("/proc"):
-            try:
-                with open(f"/proc/{entry}/cmdline", "rb") as f:
-                    argv = f.read().split(b"\0")
-                with open(f"/proc/{entry}/stat") as f:
-                    parent_of = int(f.read().rsplit(")", 1)[1].split()[1])
-            except (OSError, ValueError, IndexError):
-                continue
-            if argv[0].endswith(b"Xwayland") and _descends(parent_of, compositor.pid):
-                return argv[1].decode()
+
+def _read_words(path):
+    try:
+        with open(path) as f:
+            return f.read().split()
+    except FileNotFoundError:
         return None
-    display = wait_for(xwayland_display, "kwin's XWayland")
-    return dict(session.base_env, DISPLAY=display, WAYLAND_DISPLAY="wayland-e2e")
-
-
-def _descends(pid, ancestor):
-    while pid > 1:
-        if pid == ancestor:
-            return True
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                pid = int(f.read().rsplit(")", 1)[1].split()[1])
-        except (OSError, ValueError, IndexError):
-            return False
-    return False
 
 
 def _start_sway(session):
