@@ -8,7 +8,8 @@ import re
 import time
 import unittest
 
-from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from program_case import Hotspot, ProgramCase, docking_positions, instance_section, write_skin
+from program_case import on_screen as native_window
 from x11_session import stays, voluntary_switches, wait_for, write_bitmap, write_script, xwininfo_geometry
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
@@ -19,33 +20,11 @@ SHELL_NAME = "run me; touch pwned1 $(touch pwned2) `touch pwned3`.sh"
 AWAY = (SCREEN_W // 2, SCREEN_H // 2)  # far from every window and edge
 GRIP = (100, 70)  # where a drag takes the window: on its face, below the hotspots
 
-RIGHT, BOTTOM = SCREEN_W - WIN_W, SCREEN_H - WIN_H
-# Every docking position with each slide axis of the corners: the shown place, the hidden one,
-# and a point of the approach zone. The points lie in no other position's zone.
-POSITIONS = [  # (edge, axis, shown, hidden, approach)
-    (1, 1, (540, 0), (540, LIP - WIN_H), (640, 2)),                                      # top
-    (3, 1, (RIGHT, 350), (SCREEN_W - LIP, 350), (SCREEN_W - 2, 400)),                     # right
-    (5, 1, (540, BOTTOM), (540, SCREEN_H - LIP), (640, SCREEN_H - 2)),                    # bottom
-    (7, 1, (0, 350), (LIP - WIN_W, 350), (1, 400)),                                       # left
-    (2, 1, (RIGHT, 0), (SCREEN_W - LIP, 0), (SCREEN_W - 2, 50)),                          # top right, X
-    (2, 2, (RIGHT, 0), (RIGHT, LIP - WIN_H), (RIGHT + 100, 2)),                           # top right, Y
-    (4, 1, (RIGHT, BOTTOM), (SCREEN_W - LIP, BOTTOM), (SCREEN_W - 2, BOTTOM + 50)),       # bottom right, X
-    (4, 2, (RIGHT, BOTTOM), (RIGHT, SCREEN_H - LIP), (RIGHT + 100, SCREEN_H - 2)),        # bottom right, Y
-    (6, 1, (0, BOTTOM), (LIP - WIN_W, BOTTOM), (1, BOTTOM + 50)),                         # bottom left, X
-    (6, 2, (0, BOTTOM), (0, SCREEN_H - LIP), (100, SCREEN_H - 2)),                        # bottom left, Y
-    (8, 1, (0, 0), (LIP - WIN_W, 0), (1, 50)),                                            # top left, X
-    (8, 2, (0, 0), (0, LIP - WIN_H), (100, 2)),                                           # top left, Y
-]
+POSITIONS = docking_positions((SCREEN_W, SCREEN_H), (WIN_W, WIN_H), LIP)  # (edge, axis, shown, hidden, approach)
 
 
 def on_screen(place):
-    """The launcher's native window for a place: the part of the window on the screen, or a
-    pixel at its edge when none is (the rest of a launcher is not there at all)."""
-    x, y = place
-    left, top, right, bottom = max(x, 0), max(y, 0), min(x + WIN_W, SCREEN_W), min(y + WIN_H, SCREEN_H)
-    if right <= left or bottom <= top:
-        return min(left, SCREEN_W - 1), min(top, SCREEN_H - 1), 1, 1
-    return left, top, right - left, bottom - top
+    return native_window(place, (SCREEN_W, SCREEN_H), (WIN_W, WIN_H))
 
 
 def place_of(geometry):

@@ -65,6 +65,38 @@ def read_settings(path):
         return f.read().decode("latin-1")
 
 
+def docking_positions(screen, window, lip):
+    """Every docking position with each slide axis of the corners, for a window of the given size
+    on a screen of the given size: (edge, axis, shown place, hidden place, a point of its approach
+    zone on its lip). The points lie in no other position's zone."""
+    (screen_w, screen_h), (win_w, win_h) = screen, window
+    right, bottom = screen_w - win_w, screen_h - win_h
+    return [
+        (1, 1, (540, 0), (540, lip - win_h), (640, 2)),                                      # top
+        (3, 1, (right, 350), (screen_w - lip, 350), (screen_w - 2, 400)),                     # right
+        (5, 1, (540, bottom), (540, screen_h - lip), (640, screen_h - 2)),                    # bottom
+        (7, 1, (0, 350), (lip - win_w, 350), (1, 400)),                                       # left
+        (2, 1, (right, 0), (screen_w - lip, 0), (screen_w - 2, 50)),                          # top right, X
+        (2, 2, (right, 0), (right, lip - win_h), (right + 100, 2)),                           # top right, Y
+        (4, 1, (right, bottom), (screen_w - lip, bottom), (screen_w - 2, bottom + 50)),       # bottom right, X
+        (4, 2, (right, bottom), (right, screen_h - lip), (right + 100, screen_h - 2)),        # bottom right, Y
+        (6, 1, (0, bottom), (lip - win_w, bottom), (1, bottom + 50)),                         # bottom left, X
+        (6, 2, (0, bottom), (0, screen_h - lip), (100, screen_h - 2)),                        # bottom left, Y
+        (8, 1, (0, 0), (lip - win_w, 0), (1, 50)),                                            # top left, X
+        (8, 2, (0, 0), (0, lip - win_h), (100, 2)),                                           # top left, Y
+    ]
+
+
+def on_screen(place, screen, window):
+    """The launcher's native window for a place: the part of the window on the screen, or a pixel
+    at its edge when none is (the rest of a launcher is not there at all); (x, y, width, height)."""
+    (x, y), (screen_w, screen_h), (win_w, win_h) = place, screen, window
+    left, top, right, bottom = max(x, 0), max(y, 0), min(x + win_w, screen_w), min(y + win_h, screen_h)
+    if right <= left or bottom <= top:
+        return min(left, screen_w - 1), min(top, screen_h - 1), 1, 1
+    return left, top, right - left, bottom - top
+
+
 def settings_text(*sections, total=None):
     total = len(sections) if total is None else total
     return (f"[Quorvanta Options]\r\nlauncher_total_skins={total}\r\nlauncher_current_instance=1\r\n"
