@@ -141,9 +141,10 @@ class LauncherLayerShellTest(ProgramCase):
         box = wait_for(menu, "the popup menu")
         self.assertTrue(348 <= box[0] <= 356 and box[1] == 300 and box[2] < 650, f"the menu's part below the launcher is {box}")
 
-    # Under KWin 6.3, once the launcher has moved under the held button, no more of the pointer's
-    # motion reaches it: the drag stops after its first step. Not mended yet; there the test
-    # still runs and must fail.
+    # Under KWin 6.3 the pointer's place in the surface is given from where the surface stands
+    # now; as the launcher follows the pointer, that place stays the same, and Qt drops a motion
+    # that does not change its idea of the pointer's place (the surface's own place being unknown
+    # to it): the drag skips steps. Not mended yet; there the test still runs and must fail.
     @known_fault_under("kwin")
     def test_a_floating_drag_takes_the_launcher_with_the_pointer_and_stores_its_place(self):
         self.skin(1)
