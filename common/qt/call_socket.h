@@ -19,7 +19,8 @@ public:
     CallSocket& operator=(const CallSocket&) = delete;
 
     // Listens at path, only for the user, replacing a socket left there: the caller holds the
-    // claim that makes the name its own. called runs on the event loop once per connection.
+    // claim that makes the name its own. called runs on the event loop once for the connections
+    // that came since it last ran.
     bool listen(const std::string& path, std::function<void()> called);
     // Stops listening and removes the socket by its name.
     void close();

@@ -39,7 +39,7 @@ std::optional<std::string> ReadPictureBytes(const std::string& path) {
     return bytes;
 }
 
-QImage DecodePicture(const std::string& bytes) {
+QImage DecodePicture(std::string_view bytes) {
     const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer;
     buffer.setData(data);
@@ -92,23 +92,12 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths) 
     return QRegion(QBitmap::fromImage(exact.createMaskFromColor(keyColour, Qt::MaskInColor)));
 }
 
-QImage ReadPicture(const std::string& path) {
-    std::optional<std::string> bytes = ReadPictureBytes(path);
-    return bytes ? DecodePicture(*bytes) : QImage();
-}
-
 std::optional<QRegion> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown) {
     if (image.isNull()) return std::nullopt;
     // What lies beyond the window is never seen, and would only swell the shape.
     const QRect part = image.rect().intersected(QRect(QPoint(0, 0), shown));
     if (part != image.rect()) image = image.copy(part);
     return RegionWithoutColour(image, key, BitmapChannelDepths(bytes));
-}
-
-std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown) {
-    std::optional<std::string> bytes = ReadPictureBytes(bitmapPath);
-    if (!bytes) return std::nullopt;
-    return ShapeOf(DecodePicture(*bytes), *bytes, key, shown);
 }
 
 }  // namespace quorvanta

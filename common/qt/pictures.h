@@ -49,17 +49,10 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths =
 std::optional<std::string> ReadPictureBytes(const std::string& path);
 
 // The picture in a file's bytes; a null image when Qt cannot read it.
-QImage DecodePicture(const std::string& bytes);
+QImage DecodePicture(std::string_view bytes);
 
-// The picture in the file; a null image when it is missing, no regular file, too large for any
-// skin, or no picture Qt can read.
-QImage ReadPicture(const std::string& path);
-
-// The pixels of the bitmap's part of the shown size, from its top-left pixel, that are not of the
-// key colour; nullopt when the bitmap cannot be read as ReadPicture reads it.
-std::optional<QRegion> ReadShape(const std::string& bitmapPath, Rgb key, QSize shown);
-
-// The same from a picture already decoded from the file's bytes.
+// The pixels of the picture's part of the shown size, from its top-left pixel, that are not of
+// the key colour, the picture decoded from the file's bytes; nullopt for a null picture.
 std::optional<QRegion> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown);
 
 }  // namespace quorvanta

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QFile>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
 
+#include "pictures.h"
 #include "qt_window_system.h"
 #include "x11_window_system.h"
 #ifdef QUORVANTA_LAYER_SHELL
@@ -56,10 +57,11 @@ void SetProgramIdentity(const char* desktopName) {
         TheWindowSystem().sendWindowChanges();
         QIcon icon;
         for (int size : {16, 24, 32, 48, 64}) {
-            // Named as PNG, so that Qt does not load every image plug-in to ask which one reads it.
-            QImageReader reader(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
+            QFile file(QString(":/icons/hicolor/%1x%1/apps/quorvanta.png").arg(size));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = file.readAll();
+            const std::string_view data(bytes.constData(), std::size_t(bytes.size()));
+            icon.addPixmap(QPixmap::fromImage(DecodePicture(data)));
         }
         QApplication::setWindowIcon(icon);
     });
