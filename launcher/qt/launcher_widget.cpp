@@ -405,7 +405,12 @@ void LauncherWidget::showWindow() {
         // A place on no monitor (one unplugged since it was stored) comes up on the primary one.
         m_monitor = nullptr;
         keepWithinReach();
+        // Showing a child announces it to the accessibility bridge, whose first use connects to
+        // the session bus and waits for it; the face is shown once the window's map is sent, so
+        // that wait does not delay the first frame. Both happen before any painting.
+        m_face->hide();
         show();
+        m_face->show();
         if (m_firstShown) m_firstShown();
         return;
     }
