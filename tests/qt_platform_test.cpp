@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -677,6 +679,63 @@ private slots:
         QCOMPARE(BitmapChannelDepths(withHeader(24, 0, {})), ChannelDepths{});
         QCOMPARE(BitmapChannelDepths(withHeader(16, 3, {0xf800})), ChannelDepths{});  // masks cut off
         QCOMPARE(BitmapChannelDepths("\x89PNG"), ChannelDepths{});
+    }
+
+    void everyFormOfBitmapReadsAsQtReadsIt() {
+        // Uncompressed bitmaps, bottom-up and top-down, with short palettes and every row padding;
+        // what Qt's own reader makes of the same bytes is the reference.
+        auto bitmap = [](int bits, int width, int height, bool topDown, std::uint32_t colours) {
+            const std::uint32_t stride = (std::uint32_t(width) * std::uint32_t(bits) + 31) / 32 * 4;
+            const std::uint32_t paletteSize = bits <= 8 ? (colours ? colours : 1u << bits) * 4 : 0;
+            const std::uint32_t offset = 54 + paletteSize;
+            std::string bmp = "BM";
+            PutLittleEndian(bmp, offset + stride * std::uint32_t(height), 4);
+            PutLittleEndian(bmp, 0, 4);
+            PutLittleEndian(bmp, offset, 4);
+            PutLittleEndian(bmp, 40, 4);
+            PutLittleEndian(bmp, std::uint32_t(width), 4);
+            PutLittleEndian(bmp, topDown ? std::uint32_t(-height) : std::uint32_t(height), 4);
+            PutLittleEndian(bmp, 1, 2);
+            PutLittleEndian(bmp, std::uint32_t(bits), 2);
+            for (std::uint32_t value : {0u, stride * std::uint32_t(height), 2835u, 2835u, colours, 0u}) {
+                PutLittleEndian(bmp, value, 4);
+            }
+            for (std::uint32_t i = 0; i < paletteSize / 4; ++i) PutLittleEndian(bmp, 0x00102030u * (i + 1) ^ 0x5a00a5u, 4);
+            const std::uint32_t entries = paletteSize / 4;
+            for (std::uint32_t i = 0; i < stride * std::uint32_t(height); ++i) {
+                // Palette indices stay within the palette, whatever the depth.
+                unsigned char byte = static_cast<unsigned char>(i * 37 + 11);
+                if (bits == 8) byte = static_cast<unsigned char>(byte % entries);
+                if (bits == 4) byte = static_cast<unsigned char>((byte >> 4) % entries << 4 | (byte & 15) % entries);
+                bmp += static_cast<char>(byte);
+            }
+            return bmp;
+        };
+        auto byQt = [](const std::string& bytes) {
+            QBuffer buffer;
+            buffer.setData(QByteArray(bytes.data(), qsizetype(bytes.size())));
+            buffer.open(QIODevice::ReadOnly);
+            return QImageReader(&buffer, "bmp").read();
+        };
+        struct Case {
+            int bits, width, height;
+            bool topDown;
+            std::uint32_t colours;
+        };
+        for (const Case& c : {Case{24, 5, 3, false, 0}, Case{24, 4, 2, true, 0}, Case{8, 7, 3, false, 0},
+                              Case{8, 3, 4, true, 5}, Case{4, 9, 3, false, 0}, Case{4, 3, 2, true, 3},
+                              Case{1, 13, 3, false, 0}, Case{1, 33, 2, true, 0}}) {
+            const std::string bytes = bitmap(c.bits, c.width, c.height, c.topDown, c.colours);
+            const QImage expected = byQt(bytes);
+            QVERIFY2(!expected.isNull(), qPrintable(QString("%1 bits").arg(c.bits)));
+            QCOMPARE(DecodePicture(bytes).convertToFormat(QImage::Format_RGB32),
+                     expected.convertToFormat(QImage::Format_RGB32));
+        }
+        // A file cut short is never read beyond its end (the sanitizer build watches); what Qt
+        // makes of it is left to Qt, which does not fill the missing pixels.
+        const std::string whole = bitmap(24, 5, 3, false, 0);
+        const std::string cut = whole.substr(0, whole.size() - 1);
+        QCOMPARE(DecodePicture(cut).size(), byQt(cut).size());
     }
 
     void farOffPlacesAreClampedBeforeTheyBecomeWholeNumbers() {
