@@ -6,7 +6,7 @@ preferences dialog from the popup menu leaves behind.
 Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
 QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60), QUORVANTA_PREFERENCES_ROUNDS the
 openings of the preferences dialog (default 300), QUORVANTA_STARTUP_RUNS the alternating starts
-(default 31); QUORVANTA_STARTUP_ONLY=1 measures only those."""
+(default 151); QUORVANTA_STARTUP_ONLY=1 measures only those."""
 import os
 import select
 import shutil
@@ -22,16 +22,20 @@ from x11_session import (XSession, kill_programs_in, voluntary_switches, wait_fo
                          write_script)
 from Xlib import X  # noqa: E402
 
-RUNS = int(os.environ.get("QUORVANTA_STARTUP_RUNS", "31"))
+RUNS = int(os.environ.get("QUORVANTA_STARTUP_RUNS", "151"))
 def program_folder(installed, instances, dock=0, skin="sample.qs", left=None):
     base = tempfile.mkdtemp(prefix="quorvanta-bench-")
     folder = os.path.join(base, "program")
     shutil.copytree(installed, folder)
+    write_settings(folder, instances, dock, skin, left)
+    return base, folder
+
+
+def write_settings(folder, instances, dock=0, skin="sample.qs", left=None):
     sections = [instance_section(n, skin=skin, dock=dock, x=100 * n if left is None else left)
                 for n in range(1, instances + 1)]
     with open(os.path.join(folder, "quorvanta.ini"), "w", newline="") as f:
         f.write(settings_text(*sections))
-    return base, folder
 
 
 def wait_maps(x, count, timeout=20):
@@ -256,19 +260,32 @@ def main():
     try:
         # Taken in turns with the minimal Qt window, so that both see the same machine, each first in
         # every other round: the clean-up after the launcher would otherwise fall on the other's start.
+        # One program folder serves every round, as an installed program does: a fresh copy of it
+        # would leave the disk writing it back during the next start.
         times, minimal = [], []
+        base, folder = program_folder(installed, 1)
+        os.sync()
         for round in range(RUNS):
             if round % 2:
                 minimal.append(minimal_window_start(session, poll_window))
-            ms, process, base, folder = start_and_time(session, installed, 1)
-            times.append(ms)
-            finish(base, folder, process)
+            write_settings(folder, 1)
+            drain(session.x)
+            began = time.monotonic()
+            process = subprocess.Popen([os.path.join(folder, "quorvanta")], env=session.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times.append((wait_maps(session.x, 1) - began) * 1000)
+            kill_programs_in(folder)
+            process.wait(5)
             if not round % 2:
                 minimal.append(minimal_window_start(session, poll_window))
+        shutil.rmtree(base, ignore_errors=True)
+        # Each round's pair saw the same moment of the machine; their ratio is the steadier figure.
+        ratios = [mine / theirs for mine, theirs in zip(times, minimal)]
         print(f"start-up until the shaped window is mapped: median {statistics.median(times):.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}, {RUNS} runs); a minimal Qt window in turn: "
               f"median {statistics.median(minimal):.1f} ms; "
-              f"{statistics.median(times) / statistics.median(minimal):.2f} times as long")
+              f"{statistics.median(times) / statistics.median(minimal):.2f} times as long "
+              f"(median of each round's ratio {statistics.median(ratios):.2f})")
         if os.environ.get("QUORVANTA_STARTUP_ONLY") == "1":
             return
 
