@@ -73,6 +73,11 @@ public:
     // Wayland client, and the X server of compositors that place X windows themselves (sway and
     // every wlroots compositor, weston). Such a window can only stand whole.
     virtual bool placesWindowsAsAsked() const = 0;
+    // True where the part of a window beyond its monitor is cut off by its shape, its size kept.
+    // mutter tells X clients that the pointer left a window whose size changed under it, and tells
+    // of no return until the pointer moves: a launcher coming out under a resting pointer would
+    // take it for gone and hide again.
+    virtual bool cutsToMonitorByShape() const { return false; }
 };
 
 // The window system of Qt's platform, chosen at the first call, once the application object

@@ -175,6 +175,8 @@ bool X11WindowSystem::pointerUnseen(const QPoint& pos) const { return m_pointer 
 
 bool X11WindowSystem::runsOnXWayland() const { return RunsOnXWayland(); }
 
+bool X11WindowSystem::cutsToMonitorByShape() const { return RunsOnXWayland(); }
+
 bool X11WindowSystem::placesWindowsAsAsked() const {
     // XWayland's window manager is the compositor's; those that do not carry out an X client's
     // moves name themselves so. The name is read once the manager has come.

@@ -48,6 +48,7 @@ public:
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
     bool placesWindowsAsAsked() const override;
+    bool cutsToMonitorByShape() const override;
 
 private:
     // How the window manager, if one runs, takes a request to raise a window.

@@ -296,11 +296,19 @@ void LauncherWidget::showOnMonitor() {
     const DesktopRect onMonitor = Intersection(ToDesktopRect(m_place), monitor);
     QRect native = ToQRect(onMonitor);
     QRegion shape = m_shape;
+    const QRegion nothing(-1, -1, 1, 1);  // a pixel beyond the window: an empty mask would be none
     if (onMonitor.empty()) {
         // Nothing of it on its monitor: a pixel there, shaped to show nothing.
         native = QRect(std::clamp(m_place.x(), monitor.left, monitor.right() - 1),
                        std::clamp(m_place.y(), monitor.top, monitor.bottom() - 1), 1, 1);
-        shape = QRegion(-1, -1, 1, 1);
+        shape = nothing;
+    } else if (TheWindowSystem().cutsToMonitorByShape()) {
+        native = m_place;
+        if (native != ToQRect(onMonitor)) {
+            const QRegion whole = shape.isEmpty() ? QRegion(0, 0, m_place.width(), m_place.height()) : shape;
+            shape = whole.intersected(ToQRect(onMonitor).translated(-m_place.topLeft()));
+            if (shape.isEmpty()) shape = nothing;
+        }
     } else if (!shape.isEmpty()) {
         shape.translate(m_place.topLeft() - native.topLeft());
     }

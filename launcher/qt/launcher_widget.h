@@ -84,7 +84,9 @@ private:
     // Where the logic put the window, in pixels. What it reads back: Qt's own idea of the place
     // follows the server's replies, which come in later.
     QRect m_place;
-    QRect m_native;   // the part of it on its monitor, where the native window was last put
+    // Where the native window was last put: the part of it on its monitor, or all of it where its
+    // shape cuts it there.
+    QRect m_native;
     QRect m_keep;     // the part that keeps it on its monitor, from its top-left corner
     QPointer<QScreen> m_monitor;
     QTimer m_timer;

@@ -7,7 +7,7 @@ import os
 import re
 import unittest
 
-from program_case import ProgramCase, instance_section, known_fault_under, write_skin
+from program_case import ProgramCase, instance_section, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
@@ -30,13 +30,27 @@ class LauncherWaylandTest(ProgramCase):
         write_skin(os.path.join(self.skins, "test.qs"), "wide.bmp", WIN_W, WIN_H)
         self.write_settings(instance_section(1, skin="test.qs", x=SHOWN[0], y=TOP))
 
+    def on_screen(self, window):
+        """The part of the window on the screen: where X windows are cut to their monitor by their
+        shape, the window itself stands whole beyond the edge."""
+        x, y, w, h = self.x.rect(window)
+        left, top, right, bottom = max(x, 0), max(y, 0), min(x + w, SCREEN_W), min(y + h, SCREEN_H)
+        return left, top, max(right - left, 0), max(bottom - top, 0)
+
+    def shape_on_screen(self, window):
+        """Whether nothing of the window's shape lies beyond the screen, where a neighbouring
+        monitor would show it."""
+        x, y, w, h = self.x.rect(window)
+        for rx, ry, rw, rh in self.x.bounding_shape(window):
+            # The shape counts only within the window.
+            left, top, right, bottom = x + max(rx, 0), y + max(ry, 0), x + min(rx + rw, w), y + min(ry + rh, h)
+            if right > left and bottom > top and (left < 0 or top < 0 or right > SCREEN_W or bottom > SCREEN_H):
+                return False
+        return True
+
     def notes(self):
         return [w for w in self.x.tooltips(self.process.pid) if self.x.name(w) == FLOATS]
 
-    # mutter tells XWayland the pointer left the launcher when the launcher's window changes under a
-    # pointer at rest, and tells of no entry until the pointer moves: the launcher takes the pointer
-    # for one on a native window and hides at once, comes out again, and so on.
-    @known_fault_under("mutter")
     def test_a_docked_launcher_hides_comes_out_at_its_lip_and_hides_again_when_the_pointer_leaves(self):
         if not self.x.places_x_windows:
             self.skipTest(f"{self.x.wm_name} places X windows itself")
@@ -46,14 +60,15 @@ class LauncherWaylandTest(ProgramCase):
         self.process = self.run_program()
         window = self.x.wait_window(CAPTION)[0]
         for _ in range(2):
-            wait_for(lambda: self.x.rect(window) == HIDDEN, "the launcher hidden at its lip")
+            wait_for(lambda: self.on_screen(window) == HIDDEN, "the launcher hidden at its lip")
+            self.assertTrue(self.shape_on_screen(window))
             if self.x.outer:  # the lip on the screen, over the native window
                 wait_for(lambda: self.x.outer_pixel(*ON_LIP) == SKIN, "the lip on the screen")
             self.x.move_pointer(*ON_LIP)
-            wait_for(lambda: self.x.rect(window) == SHOWN, "the launcher out")
-            stays(lambda: self.x.rect(window) == SHOWN, "the launcher out while the pointer rests on it")
+            wait_for(lambda: self.on_screen(window) == SHOWN, "the launcher out")
+            stays(lambda: self.on_screen(window) == SHOWN, "the launcher out while the pointer rests on it")
             self.x.move_pointer(*AWAY)
-        wait_for(lambda: self.x.rect(window) == HIDDEN, "the launcher hidden again")
+        wait_for(lambda: self.on_screen(window) == HIDDEN, "the launcher hidden again")
         self.assertEqual(self.notes(), [])
 
     def test_where_the_compositor_places_x_windows_a_docked_launcher_floats_whole_and_says_so_once(self):
