@@ -700,13 +700,17 @@ private slots:
             for (std::uint32_t value : {0u, stride * std::uint32_t(height), 2835u, 2835u, colours, 0u}) {
                 PutLittleEndian(bmp, value, 4);
             }
-            for (std::uint32_t i = 0; i < paletteSize / 4; ++i) PutLittleEndian(bmp, 0x00102030u * (i + 1) ^ 0x5a00a5u, 4);
+            for (std::uint32_t i = 0; i < paletteSize / 4; ++i) {
+                PutLittleEndian(bmp, 0x00102030u * (i + 1) ^ 0x5a00a5u, 4);
+            }
             const std::uint32_t entries = paletteSize / 4;
             for (std::uint32_t i = 0; i < stride * std::uint32_t(height); ++i) {
                 // Palette indices stay within the palette, whatever the depth.
                 unsigned char byte = static_cast<unsigned char>(i * 37 + 11);
                 if (bits == 8) byte = static_cast<unsigned char>(byte % entries);
-                if (bits == 4) byte = static_cast<unsigned char>((byte >> 4) % entries << 4 | (byte & 15) % entries);
+                if (bits == 4) {
+                    byte = static_cast<unsigned char>((byte >> 4) % entries << 4 | (byte & 15) % entries);
+                }
                 bmp += static_cast<char>(byte);
             }
             return bmp;

@@ -43,8 +43,10 @@ class LauncherWaylandTest(ProgramCase):
         x, y, w, h = self.x.rect(window)
         for rx, ry, rw, rh in self.x.bounding_shape(window):
             # The shape counts only within the window.
-            left, top, right, bottom = x + max(rx, 0), y + max(ry, 0), x + min(rx + rw, w), y + min(ry + rh, h)
-            if right > left and bottom > top and (left < 0 or top < 0 or right > SCREEN_W or bottom > SCREEN_H):
+            left, top = x + max(rx, 0), y + max(ry, 0)
+            right, bottom = x + min(rx + rw, w), y + min(ry + rh, h)
+            beyond = left < 0 or top < 0 or right > SCREEN_W or bottom > SCREEN_H
+            if right > left and bottom > top and beyond:
                 return False
         return True
 
