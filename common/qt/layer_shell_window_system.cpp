@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <LayerShellQt/Window>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -11,8 +12,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace quorvanta {
 namespace {
@@ -69,7 +72,65 @@ const CompositorFacts& Compositor() {
 
 bool CompositorHasLayerShell() { return Compositor().layerShell; }
 
-LayerShellWindowSystem::LayerShellWindowSystem() { qApp->installEventFilter(this); }
+LayerShellWindowSystem::LayerShellWindowSystem() {
+    qApp->installEventFilter(this);
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    if (Compositor().pressKeepsOrigin || !wayland || !wayland->seat()) return;
+    static const wl_pointer_listener listener = {
+        [](void*, wl_pointer*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t) {},
+        [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
+            // A popup took the pointer: its motion is no longer the dragged window's.
+            static_cast<LayerShellWindowSystem*>(data)->m_held = 0;
+        },
+        [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+            static_cast<LayerShellWindowSystem*>(data)->pointerMoved(
+                QPointF(wl_fixed_to_double(x), wl_fixed_to_double(y)));
+        },
+        [](void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state) {
+            int& held = static_cast<LayerShellWindowSystem*>(data)->m_held;
+            held = state == WL_POINTER_BUTTON_STATE_PRESSED ? held + 1 : std::max(held - 1, 0);
+        },
+        [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {},
+        [](void*, wl_pointer*) {},
+        [](void*, wl_pointer*, std::uint32_t) {},
+        [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
+        [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
+        [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
+        [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
+    };
+    m_pointer = wl_seat_get_pointer(wayland->seat());
+    wl_pointer_add_listener(m_pointer, &listener, this);
+}
+
+LayerShellWindowSystem::~LayerShellWindowSystem() {
+    if (m_pointer) wl_pointer_destroy(m_pointer);
+}
+
+void LayerShellWindowSystem::pointerMoved(QPointF local) {
+    if (m_held <= 0) return;
+    // Given from the event loop: the window moves in answer, which is no work for the middle of
+    // Qt's reading of the compositor's events. Motions that come faster count as the last.
+    const bool waiting = m_motion.has_value();
+    m_motion = local;
+    if (!waiting) giveMotionLater();
+}
+
+void LayerShellWindowSystem::giveMotionLater() {
+    QMetaObject::invokeMethod(static_cast<QObject*>(this), [this] { giveMotion(); }, Qt::QueuedConnection);
+}
+
+void LayerShellWindowSystem::giveMotion() {
+    // Qt may not yet have taken the press that came with the motion: the press gives it.
+    QWindow* window = m_dragged;
+    if (!window) return;
+    const std::optional<QPointF> local = std::exchange(m_motion, std::nullopt);
+    if (!local) return;
+    QMouseEvent motion(QEvent::MouseMove, *local, window->mapToGlobal(*local), Qt::NoButton,
+                       QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+    m_giving = true;
+    QCoreApplication::sendEvent(window, &motion);
+    m_giving = false;
+}
 
 void LayerShellWindowSystem::prepareDock(QWidget& window) {
     // No shapes on Wayland: what the skin cuts away is drawn transparent, and the input region
@@ -226,6 +287,11 @@ bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
+        if (m_pointer && !m_dragged && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            m_placed.count(static_cast<QWindow*>(object))) {
+            m_dragged = static_cast<QWindow*>(object);
+            if (m_motion) giveMotionLater();
+        }
         if (!m_grabbed && Compositor().pressKeepsOrigin) {
             const auto placed = m_placed.find(static_cast<QWindow*>(object));
             if (placed != m_placed.end()) {
@@ -236,11 +302,20 @@ bool LayerShellWindowSystem::eventFilter(QObject* object, QEvent* event) {
         [[fallthrough]];
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
+        // The press comes through here too: the window must have it before any motion.
+        if (object == m_dragged && !m_giving && event->type() != QEvent::MouseButtonPress) {
+            if (event->type() == QEvent::MouseMove) return true;  // ours stands for it
+            giveMotion();  // the last motion before the button comes up
+        }
         m_where = onDesktop(static_cast<QWindow*>(object), *static_cast<QMouseEvent*>(event));
         m_whereForQt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         pointerArrived();
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
             m_grabbed = nullptr;
+            m_dragged = nullptr;
+            m_motion.reset();
+            m_held = 0;
+        }
         break;
     default:
         break;

@@ -5,10 +5,12 @@
 #include <QRect>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "qt_window_system.h"
 
 class QSinglePointEvent;
+struct wl_pointer;
 class QWindow;
 
 namespace quorvanta {
@@ -24,6 +26,7 @@ public:
     static constexpr const char* kQtPlatform = "wayland";
 
     LayerShellWindowSystem();
+    ~LayerShellWindowSystem() override;
 
     void prepareDock(QWidget& window) override;
     void standAsDock(QWidget& window) override;
@@ -62,6 +65,18 @@ private:
     int m_pointerIn = 0;  // how many of our windows the pointer is in (a popup's and its owner's)
     const void* m_waiting = nullptr;
     std::function<void()> m_moved;
+    // KWin gives a held button's motion from where the surface stands now: as the launcher
+    // follows the pointer, the pointer's place in it stays the same, and Qt, not knowing that the
+    // surface moved, drops such a motion as no motion. While a button is held on a placed window
+    // there, its motion comes from a pointer of our own on Qt's seat, and Qt's is set aside.
+    wl_pointer* m_pointer = nullptr;
+    QPointer<QWindow> m_dragged;
+    std::optional<QPointF> m_motion;  // the latest motion of our pointer not yet given to the window
+    bool m_giving = false;
+    int m_held = 0;  // buttons our pointer has seen pressed and not yet released
+    void pointerMoved(QPointF local);
+    void giveMotionLater();
+    void giveMotion();
 };
 
 // Whether the Wayland compositor of this session offers layer-shell; false without a session.

@@ -43,10 +43,6 @@ def seen_part(place):
 needs_screenshots = unittest.skipUnless(COMPOSITOR == "sway", "the compositor takes no screenshots")
 
 
-def known_fault_under(*compositors):
-    return unittest.expectedFailure if COMPOSITOR in compositors else (lambda test: test)
-
-
 class LauncherLayerShellTest(ProgramCase):
     SCREEN = (SCREEN_W, SCREEN_H)
 
@@ -141,11 +137,6 @@ class LauncherLayerShellTest(ProgramCase):
         box = wait_for(menu, "the popup menu")
         self.assertTrue(348 <= box[0] <= 356 and box[1] == 300 and box[2] < 650, f"the menu's part below the launcher is {box}")
 
-    # Under KWin 6.3 the pointer's place in the surface is given from where the surface stands
-    # now; as the launcher follows the pointer, that place stays the same, and Qt drops a motion
-    # that does not change its idea of the pointer's place (the surface's own place being unknown
-    # to it): the drag skips steps. Not mended yet; there the test still runs and must fail.
-    @known_fault_under("kwin")
     def test_a_floating_drag_takes_the_launcher_with_the_pointer_and_stores_its_place(self):
         self.skin(1)
         self.write_settings(instance_section(1, skin="s1.qs", dock=0, x=300, y=200))
