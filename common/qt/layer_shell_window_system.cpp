@@ -164,20 +164,23 @@ void LayerShellWindowSystem::placeOnMonitor(QWidget& window, const QRect& rect, 
     LayerShellQt::Window* layer = LayerOf(window);
     if (!layer || !monitor) return;
     QWindow* handle = window.windowHandle();
-    if (handle->screen() != monitor) {
-        // A layer surface keeps the output it was made on: it is made again on the new one.
-        const bool shown = window.isVisible();
-        if (shown) window.hide();
-        handle->setScreen(monitor);
-        if (shown) window.show();
-    }
     if (!m_placed.count(handle)) {
         QObject::connect(handle, &QObject::destroyed, this, [this, handle] {
             m_placed.erase(handle);
             if (m_grabbed == handle) m_grabbed = nullptr;
         });
+        m_placed[handle].output = handle->screen();
     }
     Place& place = m_placed[handle];
+    if (place.output != monitor) {
+        // A layer surface keeps the output it was made on, and ends with it: it is made again on
+        // the new one. Qt may already have moved the window to the new one when its own went.
+        const bool shown = window.isVisible();
+        if (shown) window.hide();
+        handle->setScreen(monitor);
+        place.output = monitor;
+        if (shown) window.show();
+    }
     place.asked = rect.topLeft();
     // Not yet on the screen, no event can count from elsewhere.
     if (!window.isVisible()) place.taken = place.asked;

@@ -11,6 +11,7 @@
 
 class QSinglePointEvent;
 struct wl_pointer;
+class QScreen;
 class QWindow;
 
 namespace quorvanta {
@@ -53,6 +54,7 @@ private:
     struct Place {
         QPoint asked;
         QPoint taken;
+        QPointer<QScreen> output;  // the output its surface was made on; null once that is gone
     };
     std::map<const QWindow*, Place> m_placed;
     // While a button is held on a window, some compositors give the pointer's events from where

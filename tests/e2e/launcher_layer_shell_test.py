@@ -229,5 +229,31 @@ class LauncherLayerShellOutputsTest(ProgramCase):
         wait_for(lambda: self.x.find_colour(colour(1)) == shown, "the launcher out on the second output")
 
 
+@unittest.skipUnless(COMPOSITOR == "sway", "one output under KWin")
+class LauncherLayerShellOutputGoneTest(ProgramCase):
+    """Two outputs side by side, the second unplugged while the launcher stands on it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = LayerShellSession(SCREEN_W, SCREEN_H, outputs=2)
+
+    def test_a_launcher_on_an_output_that_goes_comes_up_at_the_same_edge_of_the_one_left(self):
+        write_bitmap(os.path.join(self.skins, "s1.bmp"), WIN_W, WIN_H, colour(1))
+        write_skin(os.path.join(self.skins, "s1.qs"), "s1.bmp", WIN_W, WIN_H)
+        self.x.pointers[0].move(*AWAY)
+        self.write_settings(instance_section(1, skin="s1.qs", x=2 * SCREEN_W - WIN_W, y=350, edge=3))
+        self.run_program(env=self.x.env)
+        right = 2 * SCREEN_W - 1
+        wait_for(lambda: self.x.find_colour(colour(1)) == (right - LIP + 2, 351, right, 350 + WIN_H - 2),
+                 "the launcher hidden at the second output's edge")
+        self.x.output("HEADLESS-2", "disable")
+        right = SCREEN_W - 1
+        wait_for(lambda: self.x.find_colour(colour(1)) == (right - LIP + 2, 351, right, 350 + WIN_H - 2),
+                 "the launcher hidden at the first output's edge")
+        self.x.pointers[0].move(SCREEN_W - 2, 400)
+        wait_for(lambda: self.x.find_colour(colour(1)) == (SCREEN_W - WIN_W + 1, 351, right - 1, 350 + WIN_H - 2),
+                 "the launcher out on the first output")
+
+
 if __name__ == "__main__":
     unittest.main()

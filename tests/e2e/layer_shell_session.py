@@ -90,9 +90,9 @@ class SwaySession(_Session):
             env=env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True))
         environment = os.path.join(runtime, "environment")
         wait_for(lambda: "WAYLAND_DISPLAY=" in _read(environment), "sway to start")
-        socket = next(line.split("=", 1)[1] for line in _read(environment).splitlines()
-                      if line.startswith("WAYLAND_DISPLAY="))
-        self.env = self._client_env(os.path.join(runtime, socket))
+        told = dict(line.split("=", 1) for line in _read(environment).splitlines() if "=" in line)
+        self.env = self._client_env(os.path.join(runtime, told["WAYLAND_DISPLAY"]))
+        self.control = told.get("SWAYSOCK")
         # A VNC server shows one output, and its pointer moves on that one: one server for each.
         for n in range(outputs):
             vnc_socket = os.path.join(self.own_runtime, f"vnc{n + 1}")
@@ -102,6 +102,13 @@ class SwaySession(_Session):
                 env=self.env, stdout=self.log, stderr=subprocess.STDOUT))
             wait_for(lambda: os.path.exists(vnc_socket), "the VNC server")
             self.pointers.append(RfbPointer(vnc_socket))
+
+    def output(self, name, *change):
+        """Changes an output as sway's own command line would: "disable" is as if it were
+        unplugged, "enable" as if plugged in again."""
+        subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                        "swaymsg", "-s", self.control, "output", name, *change],
+                       check=True, stdout=subprocess.DEVNULL)
 
     def screenshot(self):
         """The outputs' pixels as (width, height, rows of RGB bytes)."""
