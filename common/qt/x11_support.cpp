@@ -94,6 +94,22 @@ std::string X11WindowName(xcb_connection_t* connection, xcb_window_t window) {
                        std::size_t(xcb_get_property_value_length(name.get())));
 }
 
+bool X11OnTopOfStacking(xcb_connection_t* connection, xcb_window_t window) {
+    // Bottom to top: only the last entry is needed.
+    const xcb_atom_t stacking = X11Atom(connection, "_NET_CLIENT_LIST_STACKING");
+    const XcbReply<xcb_get_property_reply_t> count(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, X11RootWindow(connection), stacking, XCB_ATOM_WINDOW, 0, 0),
+        nullptr));
+    if (!count || count->format != 32 || count->bytes_after < 4) return false;
+    const XcbReply<xcb_get_property_reply_t> top(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, X11RootWindow(connection), stacking, XCB_ATOM_WINDOW,
+                         count->bytes_after / 4 - 1, 1),
+        nullptr));
+    if (!top || xcb_get_property_value_length(top.get()) != 4) return false;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(top.get())) == window;
+}
+
 bool RunsOnXWayland() {
     static const bool xwayland = AskWhetherXWayland();
     return xwayland;

@@ -43,6 +43,10 @@ xcb_window_t X11WindowManagerCheck(xcb_connection_t* connection);
 // A window's _NET_WM_NAME; empty when it has none.
 std::string X11WindowName(xcb_connection_t* connection, xcb_window_t window);
 
+// Whether the window manager's stacking list has window on top of every window it manages;
+// false when the manager keeps no such list.
+bool X11OnTopOfStacking(xcb_connection_t* connection, xcb_window_t window);
+
 // True when Qt's X server is XWayland. Asked once: the server does not change.
 bool RunsOnXWayland();
 

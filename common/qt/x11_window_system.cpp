@@ -96,10 +96,13 @@ void X11WindowSystem::raiseWithOwned(QWidget& window, xcb_connection_t* connecti
     } else if (topmost && m_topmostEnterAgain) {
         // fluxbox takes _NET_RESTACK_WINDOW only to put a window below another, and a direct
         // request only from the window that has the keyboard; a window that comes into a layer
-        // goes on its top. Source 2: a pager's request, obeyed.
-        const std::uint32_t above = X11Atom(connection, "_NET_WM_STATE_ABOVE");
-        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateRemove, above, 0, 2});
-        AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateAdd, above, 0, 2});
+        // goes on its top. Source 2: a pager's request, obeyed. Leaving the layer for a moment
+        // is not for every motion of the pointer: only when something stands above.
+        if (!X11OnTopOfStacking(connection, xcb_window_t(window.winId()))) {
+            const std::uint32_t above = X11Atom(connection, "_NET_WM_STATE_ABOVE");
+            AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateRemove, above, 0, 2});
+            AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_WM_STATE", {kStateAdd, above, 0, 2});
+        }
     } else if (raising == Raising::restack) {
         // A window manager stacks the windows it manages: asked directly, some only restack the
         // window inside its frame, others move it back within its monitor. Requests from a pager

@@ -5,6 +5,8 @@ it and giving the keyboard back."""
 import os
 import unittest
 
+from Xlib import X
+
 from program_case import Hotspot, ProgramCase, instance_section, kept_above_under_kwin6, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
@@ -124,6 +126,28 @@ class LauncherDesktopTest(ProgramCase):
             wait_for(lambda: self.x.is_above(cover, window), "the other window over the launcher")
         self.x.window_under(*OPEN)  # the part of the launcher left uncovered
         wait_for(lambda: self.x.is_above(window, cover), "the launcher back on top")
+
+    def test_a_topmost_launcher_on_top_keeps_its_layer_as_the_pointer_moves_over_it(self):
+        # It is raised at every motion of the pointer over it; where a raise means leaving the
+        # topmost layer for a moment (fluxbox), that is only for a launcher something covers.
+        window = self.start(on_top=1)
+        wait_for(lambda: "_NET_WM_STATE_ABOVE" in self.x.net_wm_state(window), "the launcher topmost")
+        state = self.x.x.intern_atom("_NET_WM_STATE")
+        self.x.x.create_resource_object("window", window).change_attributes(event_mask=X.PropertyChangeMask)
+        self.x.x.sync()
+        while self.x.x.pending_events():
+            self.x.x.next_event()
+        for step in range(8):
+            self.x.window_under(OPEN[0] + 10 * step, OPEN[1])
+
+        def changes():
+            self.x.x.sync()
+            seen = 0
+            while self.x.x.pending_events():
+                event = self.x.x.next_event()
+                seen += event.type == X.PropertyNotify and event.atom == state
+            return seen
+        stays(lambda: changes() == 0, "the launcher's state untouched")
 
     def test_a_docked_topmost_window_comes_out_over_a_topmost_window_that_covers_its_lip(self):
         right = self.SCREEN[0] - WIN_W
