@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform(/*dock=*/false);
     QApplication app(argc, argv);
+    quorvanta::ForgetDisplayChoice();
     quorvanta::SetProgramIdentity(quorvanta::kEditorDesktopName);
     quorvanta::QtPlatform platform(quorvanta::kEditorTitle);
     quorvanta::SkinEditor editor(platform);

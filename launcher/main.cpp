@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     quorvanta::ChooseDisplayPlatform(/*dock=*/true);
     QApplication app(argc, argv);
+    quorvanta::ForgetDisplayChoice();
     quorvanta::SetProgramIdentity(quorvanta::kLauncherProgram);
     // The skin window is rebuilt when preferences are saved; that must not end the program.
     app.setQuitOnLastWindowClosed(false);

@@ -1,7 +1,5 @@
 #include "units.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -13,17 +11,13 @@ namespace {
 // Far beyond any screen, yet twice it still fits in an int.
 constexpr double kPixelLimit = 1 << 20;
 
+constexpr float kTwipsPerPixel = 15;
+
 }  // namespace
 
-float TwipsPerPixelX() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? float(1440.0 / screen->logicalDotsPerInchX()) : 15.0f;
-}
+float TwipsPerPixelX() { return kTwipsPerPixel; }
 
-float TwipsPerPixelY() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? float(1440.0 / screen->logicalDotsPerInchY()) : 15.0f;
-}
+float TwipsPerPixelY() { return kTwipsPerPixel; }
 
 QRect TwipsToPixels(float left, float top, float width, float height) {
     const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();

@@ -5,11 +5,13 @@
 
 namespace quorvanta {
 
-// Twips per pixel of the primary screen, horizontally and vertically.
+// Twips per pixel, horizontally and vertically: 15, as every stored place and skin was made (a
+// screen of 96 dots per inch). Qt's pixels are device-independent: a scaled screen's device
+// pixel ratio does the scaling, and the font's dots per inch change only the text.
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 
-// A place given in twips, in pixels of the primary screen.
+// A place given in twips, in Qt's pixels.
 QRect TwipsToPixels(float left, float top, float width, float height);
 // A place in pixels as whole numbers; edges far off any screen are clamped first, since they
 // would not fit in an int.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "pictures.h"
 #include "qt_window_system.h"
@@ -35,16 +36,35 @@ WindowSystem& TheWindowSystem() {
     return *chosen;
 }
 
+namespace {
+
+std::vector<const char*> g_toldQt;  // the variables set for Qt alone
+
+void TellQt(const char* name, const char* value) {
+    ::setenv(name, value, 1);
+    g_toldQt.push_back(name);
+}
+
+}  // namespace
+
 void ChooseDisplayPlatform([[maybe_unused]] bool dock) {
+    // Qt on X11 scales by Xft.dpi / 96 besides what scales devices: every stored place and skin
+    // would move and grow with the font setting.
+    if (std::getenv("QT_ENABLE_HIGHDPI_SCALING") == nullptr) TellQt("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
 #ifdef QUORVANTA_LAYER_SHELL
     if (dock && CompositorHasLayerShell()) {
         // XWayland still when Qt's Wayland platform is not installed.
-        ::setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+        TellQt("QT_QPA_PLATFORM", "wayland;xcb");
         return;
     }
 #endif
-    ::setenv("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform, 1);
+    TellQt("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform);
+}
+
+void ForgetDisplayChoice() {
+    for (const char* name : g_toldQt) ::unsetenv(name);
+    g_toldQt.clear();
 }
 
 void SetProgramIdentity(const char* desktopName) {

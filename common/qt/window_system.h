@@ -86,8 +86,14 @@ WindowSystem& TheWindowSystem();
 
 // Before the application object exists: a Wayland session runs a dock natively where the
 // compositor has layer-shell and this build can use it, and everything else on XWayland, since a
-// Wayland client cannot place its own window. A platform the user chose is left alone.
+// Wayland client cannot place its own window. A platform the user chose is left alone. Qt scales
+// windows by a scaled monitor, QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, never by the font's
+// dots per inch (Xft.dpi), which then sizes only the text; unless the user says otherwise.
 void ChooseDisplayPlatform(bool dock);
+
+// Once the application object exists: what ChooseDisplayPlatform told Qt through the environment
+// is taken out of it again, so that the programs the launcher starts do not inherit it.
+void ForgetDisplayChoice();
 
 // The desktop entry (without ".desktop") that desktops match the program's windows with, and its
 // icon on all its windows once the event loop runs.
