@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "pictures.h"
@@ -47,10 +48,9 @@ void TellQt(const char* name, const char* value) {
 
 }  // namespace
 
-void ChooseDisplayPlatform([[maybe_unused]] bool dock) {
-    // Qt on X11 scales by Xft.dpi / 96 besides what scales devices: every stored place and skin
-    // would move and grow with the font setting.
-    if (std::getenv("QT_ENABLE_HIGHDPI_SCALING") == nullptr) TellQt("QT_ENABLE_HIGHDPI_SCALING", "0");
+namespace {
+
+void ChoosePlatform([[maybe_unused]] bool dock) {
     if (std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
 #ifdef QUORVANTA_LAYER_SHELL
     if (dock && CompositorHasLayerShell()) {
@@ -60,6 +60,17 @@ void ChooseDisplayPlatform([[maybe_unused]] bool dock) {
     }
 #endif
     TellQt("QT_QPA_PLATFORM", X11WindowSystem::kQtPlatform);
+}
+
+}  // namespace
+
+void ChooseDisplayPlatform(bool dock) {
+    ChoosePlatform(dock);
+    // Qt on X11 scales by Xft.dpi / 96 besides what scales devices: every stored place and skin
+    // would move and grow with the font setting. A Wayland compositor's scale is the device's.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool x11 = platform == nullptr || std::string_view(platform).starts_with(X11WindowSystem::kQtPlatform);
+    if (x11 && std::getenv("QT_ENABLE_HIGHDPI_SCALING") == nullptr) TellQt("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
 void ForgetDisplayChoice() {
