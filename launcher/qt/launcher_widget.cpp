@@ -312,6 +312,11 @@ void LauncherWidget::showOnMonitor() {
     } else if (!shape.isEmpty()) {
         shape.translate(m_place.topLeft() - native.topLeft());
     }
+    // Where the shape cuts, a shape that only grows goes first: a compositor that takes the move
+    // before the new shape would find a pointer resting on the lip outside the old one.
+    const bool grows = TheWindowSystem().cutsToMonitorByShape() && !mask().isEmpty() && !shape.isEmpty() &&
+                       shape != mask() && mask().subtracted(shape).isEmpty();
+    if (grows) setMask(shape);
     if (native != m_native) {
         // Qt learns where the window is from the server's replies, which lag behind the moves
         // asked for; it skips a move to where it believes the window already is.
