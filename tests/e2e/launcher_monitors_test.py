@@ -43,7 +43,10 @@ class MonitorsCase(ProgramCase):
         self.write_settings(*sections)
         self.x.window_under(*pointer)
         self.run_program(env=dict(self.x.env, **(env or {})))
-        return self.x.wait_window(CAPTION, count=count)
+        # Exactly so many: while fluxbox took the windows in, a search once listed a third of the
+        # same name and place, whose place then never changed.
+        return wait_for(lambda: (lambda found: found if len(found) == count else None)(
+            self.x.visible_windows(CAPTION)), f"{count} launcher window(s)")
 
     def stop(self):
         kill_programs_in(self.folder)
