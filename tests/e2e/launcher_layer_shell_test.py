@@ -207,53 +207,54 @@ class LauncherLayerShellTest(ProgramCase):
         wait_for(lambda: self.x.find_other_than(colour(1), within=(301, 256, 498, 298)) is not None, "the hotspot's tip")
 
 
-@unittest.skipUnless(COMPOSITOR == "sway", "one output under KWin")
-class LauncherLayerShellOutputsTest(ProgramCase):
-    """Two outputs side by side: a launcher stands on the one its place is on."""
+class TwoOutputsCase(ProgramCase):
+    """Two outputs side by side, each of the screen's size; a launcher docked at the right edge of
+    the second."""
 
     @classmethod
     def setUpClass(cls):
         cls.x = LayerShellSession(SCREEN_W, SCREEN_H, outputs=2)
 
-    def test_a_launcher_docked_on_the_second_output_hides_and_slides_out_at_that_outputs_edge(self):
+    @staticmethod
+    def hidden_at(right):
+        """What shows of the launcher hidden at the right edge whose last column is right."""
+        return (right - LIP + 2, 351, right, 350 + WIN_H - 2)
+
+    @staticmethod
+    def shown_at(right):
+        return (right - WIN_W + 2, 351, right - 1, 350 + WIN_H - 2)
+
+    def dock_on_the_second_output(self):
         write_bitmap(os.path.join(self.skins, "s1.bmp"), WIN_W, WIN_H, colour(1))
         write_skin(os.path.join(self.skins, "s1.qs"), "s1.bmp", WIN_W, WIN_H)
         self.x.pointers[0].move(*AWAY)
         self.write_settings(instance_section(1, skin="s1.qs", x=2 * SCREEN_W - WIN_W, y=350, edge=3))
         self.run_program(env=self.x.env)
-        right = 2 * SCREEN_W - 1
-        hidden = (right - LIP + 2, 351, right, 350 + WIN_H - 2)
-        wait_for(lambda: self.x.find_colour(colour(1)) == hidden, "the launcher hidden at the second output's edge")
-        self.x.pointers[1].move(SCREEN_W - 2, 400)
-        shown = (2 * SCREEN_W - WIN_W + 1, 351, right - 1, 350 + WIN_H - 2)
-        wait_for(lambda: self.x.find_colour(colour(1)) == shown, "the launcher out on the second output")
+        wait_for(lambda: self.x.find_colour(colour(1)) == self.hidden_at(2 * SCREEN_W - 1),
+                 "the launcher hidden at the second output's edge")
 
 
 @unittest.skipUnless(COMPOSITOR == "sway", "one output under KWin")
-class LauncherLayerShellOutputGoneTest(ProgramCase):
-    """Two outputs side by side, the second unplugged while the launcher stands on it."""
+class LauncherLayerShellOutputsTest(TwoOutputsCase):
+    def test_a_launcher_docked_on_the_second_output_hides_and_slides_out_at_that_outputs_edge(self):
+        self.dock_on_the_second_output()
+        self.x.pointers[1].move(SCREEN_W - 2, 400)
+        wait_for(lambda: self.x.find_colour(colour(1)) == self.shown_at(2 * SCREEN_W - 1),
+                 "the launcher out on the second output")
 
-    @classmethod
-    def setUpClass(cls):
-        cls.x = LayerShellSession(SCREEN_W, SCREEN_H, outputs=2)
+
+@unittest.skipUnless(COMPOSITOR == "sway", "one output under KWin")
+class LauncherLayerShellOutputGoneTest(TwoOutputsCase):
+    """In a session of its own: the second output does not come back."""
 
     def test_a_launcher_on_an_output_that_goes_comes_up_at_the_same_edge_of_the_one_left(self):
-        write_bitmap(os.path.join(self.skins, "s1.bmp"), WIN_W, WIN_H, colour(1))
-        write_skin(os.path.join(self.skins, "s1.qs"), "s1.bmp", WIN_W, WIN_H)
-        self.x.pointers[0].move(*AWAY)
-        self.write_settings(instance_section(1, skin="s1.qs", x=2 * SCREEN_W - WIN_W, y=350, edge=3))
-        self.run_program(env=self.x.env)
-        right = 2 * SCREEN_W - 1
-        wait_for(lambda: self.x.find_colour(colour(1)) == (right - LIP + 2, 351, right, 350 + WIN_H - 2),
-                 "the launcher hidden at the second output's edge")
+        self.dock_on_the_second_output()
         self.x.output("HEADLESS-2", "disable")
-        right = SCREEN_W - 1
-        wait_for(lambda: self.x.find_colour(colour(1)) == (right - LIP + 2, 351, right, 350 + WIN_H - 2),
+        wait_for(lambda: self.x.find_colour(colour(1)) == self.hidden_at(SCREEN_W - 1),
                  "the launcher hidden at the first output's edge")
         self.x.pointers[0].move(SCREEN_W - 2, 400)
-        wait_for(lambda: self.x.find_colour(colour(1)) == (SCREEN_W - WIN_W + 1, 351, right - 1, 350 + WIN_H - 2),
+        wait_for(lambda: self.x.find_colour(colour(1)) == self.shown_at(SCREEN_W - 1),
                  "the launcher out on the first output")
-
 
 if __name__ == "__main__":
     unittest.main()

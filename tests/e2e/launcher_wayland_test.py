@@ -7,7 +7,7 @@ import os
 import re
 import unittest
 
-from program_case import ProgramCase, instance_section, write_skin
+from program_case import ProgramCase, instance_section, on_screen, write_skin
 from x11_session import stays, wait_for, write_bitmap
 
 SCREEN_W, SCREEN_H = ProgramCase.SCREEN
@@ -34,8 +34,7 @@ class LauncherWaylandTest(ProgramCase):
         """The part of the window on the screen: where X windows are cut to their monitor by their
         shape, the window itself stands whole beyond the edge."""
         x, y, w, h = self.x.rect(window)
-        left, top, right, bottom = max(x, 0), max(y, 0), min(x + w, SCREEN_W), min(y + h, SCREEN_H)
-        return left, top, max(right - left, 0), max(bottom - top, 0)
+        return on_screen((x, y), ProgramCase.SCREEN, (w, h))
 
     def shape_on_screen(self, window):
         """Whether nothing of the window's shape lies beyond the screen, where a neighbouring

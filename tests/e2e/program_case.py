@@ -31,12 +31,6 @@ def kept_above_under_kwin6(test):
     return test
 
 
-def known_fault_under(*managers):
-    """Marks a test that fails under these window managers for a fault of the programs not yet
-    mended: it still runs there and must fail; once it passes, the manager's name goes."""
-    return unittest.expectedFailure if WINDOW_MANAGER in managers else (lambda test: test)
-
-
 def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, on_top=1):
     """An instance section with the settings a first start writes, but for those given."""
     return (f"[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"
