@@ -142,6 +142,15 @@ std::string ResolveBitmapPath(const std::string& skinFilePath, const std::string
     return (std::filesystem::path(skinFilePath).parent_path() / bitmap).string();
 }
 
+HotspotPixels WholeHotspotPixels(float left, float top, float width, float height) {
+    // Far beyond any screen, yet a right edge still fits in an int.
+    static constexpr double kLimit = 1 << 20;
+    auto whole = [](float value) {
+        return std::isnan(value) ? 0 : int(std::floor(std::clamp(double(value), -kLimit, kLimit)));
+    };
+    return {whole(left), whole(top), whole(width), whole(height)};
+}
+
 void WriteSkinForEditor(ProfileText& file, const std::string& bmpPath, int bmpWidth, int bmpHeight,
                         const std::vector<EditorHotspotWrite>& hotspots) {
     file.write(kInitSkinSection, kKeyBuild, kEditorBuild);

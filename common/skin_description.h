@@ -83,6 +83,17 @@ struct EditorHotspotWrite {
     std::string type;
 };
 
+// The whole pixels a hotspot's rectangle covers, in the editor and in the launcher alike: each
+// value rounded down, as the editor writes it, so that a mark stands where its hotspot will.
+struct HotspotPixels {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const HotspotPixels&) const = default;
+};
+HotspotPixels WholeHotspotPixels(float left, float top, float width, float height);
+
 // Writes the editor's document: "Init Skin" with build 17, then each key for all hotspots before
 // the next key, the hotspots numbered from 1 without gaps. Rectangles are written rounded down.
 void WriteSkinForEditor(ProfileText& file, const std::string& bmpPath, int bmpWidth, int bmpHeight,

@@ -12,7 +12,11 @@ inline constexpr int kSlotCount = 40;
 // Layout, in twips.
 inline constexpr float kStartWidth = 5000;
 inline constexpr float kStartHeight = 4800;
-inline constexpr float kSkinCorner = 120;      // the picture's outer top-left corner, both axes
+// The picture's outer top-left corner. The bitmap starts inside the border, at 8 pixels from the
+// left and 10 from the top: where the launcher takes the editor's files to put it, so that a
+// mark stands on the picture where its hotspot will.
+inline constexpr float kSkinLeft = 90;
+inline constexpr float kSkinTop = 120;
 inline constexpr float kSkinBorderPixels = 2;  // the sunken border on each side
 inline constexpr float kSlotStartSize = 300;
 inline constexpr float kClearedSlotTop = 3000;

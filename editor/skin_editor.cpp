@@ -61,8 +61,13 @@ float SkinEditor::twipsPerPixelY() const {
 TwipRect SkinEditor::skinRect() const {
     const int width = m_doc.skin ? m_doc.skin->width() : 0;
     const int height = m_doc.skin ? m_doc.skin->height() : 0;
-    return {kSkinCorner, kSkinCorner, (float(width) + 2 * kSkinBorderPixels) * twipsPerPixelX(),
+    return {kSkinLeft, kSkinTop, (float(width) + 2 * kSkinBorderPixels) * twipsPerPixelX(),
             (float(height) + 2 * kSkinBorderPixels) * twipsPerPixelY()};
+}
+
+HotspotPixels SkinEditor::slotPixels(const HotspotSlot& slot) const {
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    return WholeHotspotPixels(slot.left / tx, slot.top / ty, slot.width / tx, slot.height / ty);
 }
 
 HotspotSlot* SkinEditor::target() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "skin_description.h"
 
 namespace quorvanta {
 
@@ -74,6 +75,8 @@ public:
     float twipsPerPixelY() const;
     // The skin picture control's outer rectangle (the bitmap plus its 2-pixel border), twips.
     TwipRect skinRect() const;
+    // Where a slot's mark is shown: the whole pixels its hotspot will cover in the launcher.
+    HotspotPixels slotPixels(const HotspotSlot& slot) const;
 
     // The window background.
     void backgroundMoved(float y);

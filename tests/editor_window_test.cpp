@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "qt_platform.h"
+#include "skin_description.h"
 #include "skin_editor.h"
 #include "try_wait.h"
 
@@ -23,8 +24,10 @@ public:
         ++dialogs;
         return answer;
     }
+    std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest&) override { return saveAnswer; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     std::optional<FileDialogAnswer> answer;
+    std::optional<FileDialogAnswer> saveAnswer;
     int dialogs = 0;
     std::vector<std::string> messages;
 };
@@ -238,7 +241,7 @@ private slots:
         platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
         window.action("loadbmp")->trigger();
         QVERIFY(!window.skinPicture()->isHidden());
-        QCOMPARE(window.skinPicture()->geometry(), QRect(8, 8, 68, 104));
+        QCOMPARE(window.skinPicture()->geometry(), QRect(6, 8, 68, 104));
         QCOMPARE(window.size(), QSize(333, 104 + 82 + 133));
         QVERIFY(!window.action("loadbmp")->isEnabled());
         QVERIFY(window.action("mnusaveas")->isEnabled());
@@ -256,6 +259,23 @@ private slots:
         QCOMPARE(window.slot(1)->width(), 21);
         QTest::keyClick(window.canvas(), Qt::Key_Down);
         QCOMPARE(window.slot(1)->size(), QSize(21, 21));
+
+        // Each mark covers on the picture exactly the pixels its hotspot takes in the launcher.
+        QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(47, 71));
+        QVERIFY(!window.slot(2)->isHidden());
+        const QString saved = dir.path() + "/made.qs";
+        platform.saveAnswer = FileDialogAnswer{saved.toStdString(), 0};
+        window.action("mnusaveas")->trigger();
+        const LauncherSkinRead read = ReadSkinForLauncher(platform, saved.toStdString());
+        QCOMPARE(int(read.skin.hotspots.size()), 2);
+        const QPoint picture = window.skinPicture()->geometry().topLeft() + QPoint(2, 2);
+        for (int n = 1; n <= 2; ++n) {
+            const HotspotEntry& entry = read.skin.hotspots[std::size_t(n - 1)];
+            const HotspotPixels launcher =
+                WholeHotspotPixels(entry.hotspot_left, entry.hotspot_top, entry.hotspot_width, entry.hotspot_height);
+            QCOMPARE(QRect(launcher.left, launcher.top, launcher.width, launcher.height),
+                     window.slot(n)->geometry().translated(-picture));
+        }
 
         // Pointer movement below the panel's top enables it; over the picture it is disabled again.
         QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));

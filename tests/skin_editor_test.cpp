@@ -152,14 +152,14 @@ TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
 }
 
 TEST_F(EditorTest, ADraggedHotspotIsKeptInsideThePicture) {
-    import(64, 232);  // picture control: 120..1140 across, 120..3660 down
+    import(64, 232);  // picture control: 90..1110 across, 120..3660 down
     clickSkin(20, 20);
     editor.hotspotPressed(1, kLeftButton);
     // The slot's centre follows the pointer; across an edge it is put 10 twips inside.
     editor.hotspotMoved(1, kLeftButton, -2000, 150);
-    EXPECT_EQ(slot(1).left, 130);
+    EXPECT_EQ(slot(1).left, 100);
     editor.hotspotMoved(1, kLeftButton, 5000, 150);
-    EXPECT_EQ(slot(1).left, 1140 - 300 - 10);
+    EXPECT_EQ(slot(1).left, 1110 - 300 - 10);
     editor.hotspotMoved(1, kLeftButton, 150, -2000);
     EXPECT_EQ(slot(1).top, 130);
     editor.hotspotMoved(1, kLeftButton, 150, 9000);

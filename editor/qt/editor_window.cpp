@@ -372,7 +372,8 @@ void EditorWindow::render() {
     for (int n = 1; n <= kSlotCount; ++n) {
         const HotspotSlot& spot = doc.hotspot[std::size_t(n)];
         SlotWidget* widget = slot(n);
-        widget->setGeometry(place(spot.left, spot.top, spot.width, spot.height));
+        const HotspotPixels shown = m_editor.slotPixels(spot);
+        widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
         widget->setVisible(spot.shown);
         if (spot.shown) widget->raise();
     }

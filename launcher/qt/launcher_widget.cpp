@@ -12,6 +12,7 @@
 #include "launcher_constants.h"
 #include "monitors.h"
 #include "pictures.h"
+#include "skin_description.h"
 #include "text_conversions.h"
 #include "units.h"
 #include "window_system.h"
@@ -448,7 +449,8 @@ QWidget* LauncherWidget::hotspot(int index) {
 
 void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
     QWidget* spot = hotspot(index);
-    spot->setGeometry(PixelRect(area.left, area.top, area.width, area.height));
+    const HotspotPixels pixels = WholeHotspotPixels(area.left, area.top, area.width, area.height);
+    spot->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
     spot->setToolTip(PlainToolTip(FromLocal(area.tip)));
     spot->show();
 }

@@ -59,12 +59,12 @@ class EditorRoundTripTest(EditorCase):
         # The picture's first pixel inside its magenta frame is at (1, 1).
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         origin = (found[0] - 1, found[1] - 1)
-        canvas = (origin[0] - 10, origin[1] - 10)  # the picture control stands at (8, 8) with a 2-pixel border
+        canvas = (origin[0] - 8, origin[1] - 10)  # the picture control stands at (6, 8) with a 2-pixel border
 
         panel_top = 84 + 34  # picture height + 4, then 510 twips
         path_field = (canvas[0] + 8 + 8 + 40, canvas[1] + panel_top + 32 + 9)
         for (px, py), target in zip(POINTS, self.targets):
-            self.x.click(origin[0] + px, origin[1] + py)  # creates a hotspot, 9 pixels left of and 10 above
+            self.x.click(origin[0] + px, origin[1] + py)  # creates a hotspot, 8 pixels left of and 10 above
             centre = (origin[0] + px + 1, origin[1] + py)
             self.x.click(*centre)  # makes it the one the panel edits
             self.x.click(*centre, button="3")
