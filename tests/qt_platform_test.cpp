@@ -659,6 +659,123 @@ private slots:
         }
     }
 
+    void aTranslucentPictureIsCutAtHalfAlphaAndSeenWhereverItHasAny() {
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.png";
+        // One column for each alpha; magenta means nothing in a picture with alpha.
+        const int alphas[] = {0, 1, 127, 128, 255};
+        QImage face(5, 3, QImage::Format_ARGB32);
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 3; ++y) face.setPixel(x, y, qRgba(255, 0, 255, alphas[x]));
+        }
+        QVERIFY(face.save(QString::fromStdString(path), "PNG"));
+        FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+        auto picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(path));
+        QVERIFY(picture && picture->translucent());
+        auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour, {5, 3}));
+        QVERIFY(shape);
+        QCOMPARE(shape->region(), QRegion(3, 0, 2, 3));
+        QCOMPARE(shape->seen(), QRegion(1, 0, 4, 3));
+
+        // A picture with an alpha channel that is opaque throughout keeps the key colour.
+        face.fill(qRgba(255, 0, 255, 255));
+        face.setPixel(2, 1, qRgba(10, 20, 30, 255));
+        QVERIFY(face.save(QString::fromStdString(path), "PNG"));
+        picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(path));
+        QVERIFY(picture && !picture->translucent());
+        shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour, {5, 3}));
+        QVERIFY(shape);
+        QCOMPARE(shape->region(), QRegion(2, 1, 1, 1));
+        QCOMPARE(shape->seen(), QRegion(2, 1, 1, 1));
+    }
+
+    void aScaledMonitorGetsTheClosestDrawingWithCrispOrCleanEdges() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        // A keyed picture: green squares on the key colour, no red or blue in its own colours.
+        QImage face(8, 6, QImage::Format_RGB32);
+        face.fill(qRgb(255, 0, 255));
+        for (int y = 1; y < 5; ++y) {
+            for (int x = 1; x < 7; ++x) face.setPixel(x, y, (x + y) % 2 ? qRgb(0, 200, 0) : qRgb(0, 90, 0));
+        }
+        QVERIFY(face.save(QString::fromStdString(folder + "/face.bmp"), "BMP"));
+        FolderPlatform platform(folder);
+        auto picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(folder + "/face.bmp"));
+        QVERIFY(picture && !picture->translucent() && picture->companions().empty());
+
+        // Twice as large with no drawing for it: every pixel becomes two by two of its own colour.
+        const QImage twice = picture->imageFor(2, true);
+        QCOMPARE(twice.size(), QSize(16, 12));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 16; ++x) QCOMPARE(twice.pixel(x, y), face.pixel(x / 2, y / 2));
+        }
+        // One and a half times: filtered, with no key colour blended into the edges.
+        const QImage half = picture->imageFor(1.5, true);
+        QCOMPARE(half.size(), QSize(12, 9));
+        QVERIFY(!half.hasAlphaChannel());
+        bool blended = false;
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const QRgb pixel = half.pixel(x, y);
+                QVERIFY2(qRed(pixel) == 0 && qBlue(pixel) == 0, qPrintable(QString("at %1, %2").arg(x).arg(y)));
+                blended = blended || (qGreen(pixel) != 0 && qGreen(pixel) != 90 && qGreen(pixel) != 200);
+            }
+        }
+        QVERIFY(blended);  // smoothed, not copied
+
+        // Drawings for 2 and 3, one of the wrong size, which is passed over.
+        QImage large(16, 12, QImage::Format_RGB32);
+        large.fill(qRgb(0, 0, 250));
+        QVERIFY(large.save(QString::fromStdString(folder + "/face@2x.png"), "PNG"));
+        QImage wrong(20, 20, QImage::Format_RGB32);
+        wrong.fill(qRgb(250, 0, 0));
+        QVERIFY(wrong.save(QString::fromStdString(folder + "/face@3x.bmp"), "BMP"));
+        picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(folder + "/face.bmp"));
+        QVERIFY(picture);
+        QCOMPARE(int(picture->companions().size()), 2);
+        struct Case {
+            qreal ratio;
+            QSize size;
+            QRgb middle;
+        };
+        for (const Case& c : {Case{1, {8, 6}, qRgb(0, 200, 0)}, Case{1.25, {10, 8}, face.pixel(4, 3)},
+                              Case{2, {16, 12}, qRgb(0, 0, 250)}, Case{1.5, {12, 9}, qRgb(0, 0, 250)},
+                              Case{3, {24, 18}, qRgb(0, 0, 250)}, Case{4, {32, 24}, qRgb(0, 0, 250)}}) {
+            const QImage drawn = picture->imageFor(c.ratio, false);
+            QCOMPARE(drawn.size(), c.size);
+            const QRgb middle = drawn.pixel(c.size.width() / 2, c.size.height() / 2);
+            if (c.ratio == 1.25) {
+                QVERIFY2(qBlue(middle) == 0, "the picture itself, not the drawing for 2");
+            } else {
+                QCOMPARE(middle, c.middle);
+            }
+        }
+    }
+
+    void aTranslucentPictureLosesItsAlphaOnlyWhereNothingBlendsIt() {
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.png";
+        QImage face(4, 4, QImage::Format_ARGB32);
+        face.fill(qRgba(200, 100, 50, 160));
+        face.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        QVERIFY(face.save(QString::fromStdString(path), "PNG"));
+        FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+        auto picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(path));
+        QVERIFY(picture);
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            const QImage kept = picture->imageFor(ratio, true).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(qAlpha(kept.pixel(kept.width() - 1, kept.height() - 1)), 160);
+            QCOMPARE(qAlpha(kept.pixel(0, 0)), 0);
+            const QImage opaque = picture->imageFor(ratio, false);
+            QVERIFY(!opaque.hasAlphaChannel());
+            const QRgb inside = opaque.pixel(opaque.width() - 1, opaque.height() - 1);
+            // Its own colour at full strength, not darkened by its alpha.
+            QVERIFY2(std::abs(qRed(inside) - 200) <= 2 && std::abs(qGreen(inside) - 100) <= 2,
+                     qPrintable(QString::number(ratio)));
+        }
+    }
+
     void theChannelDepthsComeFromTheBitmapHeader() {
         auto withHeader = [](std::uint32_t bits, std::uint32_t compression, std::vector<std::uint32_t> masks) {
             std::string file = "BM" + std::string(12, '\0');

@@ -5,10 +5,13 @@
 #include <QImageReader>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "files.h"
+#include "picture_scales.h"
 
 namespace quorvanta {
 namespace {
@@ -94,6 +97,52 @@ QImage DecodeUncompressedBitmap(std::string_view file) {
     return image;
 }
 
+// The key colour's pixels as a channel of the file's depths stores it (see RegionWithoutColour).
+bool IsKey(QRgb pixel, QRgb key, QRgb depthMask) { return (pixel & depthMask) == (key & depthMask); }
+
+QRgb DepthMask(ChannelDepths depths) {
+    auto high = [](int bits) { return (0xff << (8 - std::clamp(bits, 1, 8))) & 0xff; };
+    return qRgb(high(depths.red), high(depths.green), high(depths.blue));
+}
+
+// The key colour made transparent, so that filtering blends edges only with the skin's own colours.
+QImage KeyMadeTransparent(const QImage& image, ChannelDepths depths) {
+    const QRgb key = qRgb(kKeyColour.red, kKeyColour.green, kKeyColour.blue), mask = DepthMask(depths);
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if (IsKey(line[x] | 0xff000000u, key, mask)) line[x] = 0;
+        }
+    }
+    return out;
+}
+
+// Every pixel opaque in its own colour: what a window no compositor blends can show.
+QImage MadeOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);  // colours no longer premultiplied
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) line[x] |= 0xff000000u;
+    }
+    return out.convertToFormat(QImage::Format_RGB32);
+}
+
+QRegion RegionWhereAlphaAtLeast(const QImage& image, int minimum) {
+    QImage marks(image.size(), QImage::Format_Mono);
+    marks.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // a region covers a bitmap's black
+    marks.fill(0);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) >= minimum) marks.setPixel(x, y, 1);
+        }
+    }
+    return QRegion(QBitmap::fromImage(marks));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadPictureBytes(const std::string& path) {
@@ -145,8 +194,7 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths) 
     }
     // A channel of fewer bits stores full intensity as its largest value, which the decoder widens
     // without filling the low bits (31 of 5 bits becomes 248): only the file's own bits count.
-    auto high = [](int bits) { return (0xff << (8 - std::clamp(bits, 1, 8))) & 0xff; };
-    const QRgb mask = qRgb(high(depths.red), high(depths.green), high(depths.blue));
+    const QRgb mask = DepthMask(depths);
     QImage exact = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < exact.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(exact.scanLine(y));
@@ -157,12 +205,116 @@ QRegion RegionWithoutColour(const QImage& image, Rgb key, ChannelDepths depths) 
     return QRegion(QBitmap::fromImage(exact.createMaskFromColor(keyColour, Qt::MaskInColor)));
 }
 
-std::optional<QRegion> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown) {
+std::optional<PictureShape> ShapeOf(QImage image, std::string_view bytes, Rgb key, QSize shown) {
     if (image.isNull()) return std::nullopt;
     // What lies beyond the window is never seen, and would only swell the shape.
     const QRect part = image.rect().intersected(QRect(QPoint(0, 0), shown));
     if (part != image.rect()) image = image.copy(part);
-    return RegionWithoutColour(image, key, BitmapChannelDepths(bytes));
+    if (HasTranslucentPixels(image)) {
+        return PictureShape{RegionWhereAlphaAtLeast(image, kOpaqueEnoughAlpha), RegionWhereAlphaAtLeast(image, 1)};
+    }
+    QRegion region = RegionWithoutColour(image, key, BitmapChannelDepths(bytes));
+    return PictureShape{region, region};
+}
+
+bool HasTranslucentPixels(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 0xff) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<PictureCompanion> FindCompanions(const std::string& picturePath) {
+    namespace fs = std::filesystem;
+    const fs::path picture(picturePath);
+    const std::string name = picture.filename().string();
+    std::vector<PictureCompanion> found;
+    std::error_code error;
+    // A folder of thousands of files is no skin's: only so many are looked at.
+    constexpr int kLooked = 4096;
+    constexpr std::size_t kKept = 16;
+    int looked = 0;
+    for (fs::directory_iterator it(picture.parent_path().empty() ? fs::path(".") : picture.parent_path(), error), end;
+         !error && it != end && looked < kLooked && found.size() < kKept; it.increment(error), ++looked) {
+        const std::string candidate = it->path().filename().string();
+        if (std::optional<float> scale = CompanionScale(name, candidate)) {
+            found.push_back({*scale, it->path().string()});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const PictureCompanion& a, const PictureCompanion& b) {
+        return a.scale != b.scale ? a.scale < b.scale : a.path < b.path;
+    });
+    return found;
+}
+
+QtPicture::QtPicture(QImage image, std::vector<PictureCompanion> companions, ChannelDepths depths)
+    : m_image(std::move(image)), m_translucent(HasTranslucentPixels(m_image)), m_companions(std::move(companions)),
+      m_depths(depths) {}
+
+QtPicture::Drawing QtPicture::drawingAt(std::size_t index) const {
+    // Index 0 is the picture itself. A companion that cannot be read, or is not drawn at its
+    // scale, gives a null image.
+    if (index == 0 || index > m_companions.size()) return {m_image, m_depths};
+    const PictureCompanion& companion = m_companions[index - 1];
+    std::optional<std::string> bytes = ReadPictureBytes(companion.path);
+    QImage drawn = bytes ? DecodePicture(*bytes) : QImage();
+    const QSize expected(qRound(m_image.width() * double(companion.scale)), qRound(m_image.height() * double(companion.scale)));
+    const bool fits = !drawn.isNull() && std::abs(drawn.width() - expected.width()) <= 1 &&
+                      std::abs(drawn.height() - expected.height()) <= 1;
+    if (!fits) return {};
+    return {drawn, BitmapChannelDepths(*bytes)};
+}
+
+QImage QtPicture::imageFor(qreal ratio, bool keepAlpha) const {
+    keepAlpha = keepAlpha && m_translucent;
+    if (ratio <= 0 || !std::isfinite(ratio)) ratio = 1;
+    if (!m_drawn.isNull() && m_drawnRatio == ratio && m_drawnKeepsAlpha == keepAlpha) return m_drawn;
+
+    // The closest drawing that can be read; the picture itself always can.
+    std::vector<float> scales{1};
+    std::vector<std::size_t> indexes{0};
+    for (std::size_t i = 0; i < m_companions.size(); ++i) {
+        scales.push_back(m_companions[i].scale);
+        indexes.push_back(i + 1);
+    }
+    Drawing found;
+    float scale = 1;
+    for (;;) {
+        const std::size_t closest = ClosestScale(scales, ratio);
+        found = drawingAt(indexes[closest]);
+        scale = scales[closest];
+        if (!found.image.isNull()) break;
+        scales.erase(scales.begin() + std::ptrdiff_t(closest));
+        indexes.erase(indexes.begin() + std::ptrdiff_t(closest));
+    }
+    const QImage& drawing = found.image;
+    const QSize device(qRound(m_image.width() * ratio), qRound(m_image.height() * ratio));
+    QImage drawn;
+    switch (drawing.size() == device ? Rescale::none : RescaleFor(scale, ratio)) {
+        case Rescale::none:
+            drawn = drawing.size() == device ? drawing : drawing.scaled(device);
+            break;
+        case Rescale::pixelCopies:
+            drawn = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            break;
+        case Rescale::smoothed: {
+            const QImage source = m_translucent ? drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                : KeyMadeTransparent(drawing, found.depths);
+            drawn = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            break;
+        }
+    }
+    drawn = keepAlpha ? drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied) : MadeOpaque(drawn);
+    drawn.setDevicePixelRatio(ratio);
+    m_drawn = drawn;
+    m_drawnRatio = ratio;
+    m_drawnKeepsAlpha = keepAlpha;
+    return drawn;
 }
 
 }  // namespace quorvanta

@@ -113,8 +113,9 @@ std::shared_ptr<const Picture> QtPlatform::loadPicture(const std::string& path) 
     QImage image = bytes ? DecodePicture(*bytes) : QImage();
     if (image.isNull()) return nullptr;
     if (!m_lastPicture) QTimer::singleShot(0, m_helpers.get(), [this] { m_lastPicture.reset(); });
+    const ChannelDepths depths = BitmapChannelDepths(*bytes);
     m_lastPicture = LoadedPicture{std::move(*bytes), image};
-    return std::make_shared<QtPicture>(std::move(image));
+    return std::make_shared<QtPicture>(std::move(image), FindCompanions(path), depths);
 }
 
 std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) {
@@ -124,9 +125,10 @@ std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath,
     const bool known = m_lastPicture && m_lastPicture->bytes == *bytes;
     QImage image = known ? m_lastPicture->image : DecodePicture(*bytes);
     m_lastPicture.reset();
-    std::optional<QRegion> region = ShapeOf(std::move(image), *bytes, key, QSize(shown.width, shown.height));
-    if (!region || !TheWindowSystem().fitsShapeRequest(*region)) return nullptr;
-    return std::make_shared<QtRegion>(std::move(*region));
+    std::optional<PictureShape> shape = ShapeOf(std::move(image), *bytes, key, QSize(shown.width, shown.height));
+    if (!shape || !TheWindowSystem().fitsShapeRequest(shape->region) || !TheWindowSystem().fitsShapeRequest(shape->seen))
+        return nullptr;
+    return std::make_shared<QtRegion>(std::move(shape->region), std::move(shape->seen));
 }
 
 void QtPlatform::messageBox(const std::string& text) {

@@ -48,6 +48,8 @@ bool QtWindowSystem::pointerUnseen(const QPoint&) const { return false; }
 
 bool QtWindowSystem::runsOnXWayland() const { return false; }
 
+bool QtWindowSystem::blendsWindows() const { return QGuiApplication::platformName().startsWith("wayland"); }
+
 bool QtWindowSystem::placesWindowsAsAsked() const {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -27,6 +27,7 @@ public:
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
     bool placesWindowsAsAsked() const override;
+    bool blendsWindows() const override;
 };
 
 }  // namespace quorvanta

@@ -78,6 +78,10 @@ public:
     // of no return until the pointer moves: a launcher coming out under a resting pointer would
     // take it for gone and hide again.
     virtual bool cutsToMonitorByShape() const { return false; }
+    // Whether a compositor blends translucent windows with what lies below them: an X11
+    // compositing manager, or any Wayland compositor. Asked again each time: compositing can be
+    // switched on and off while the programs run.
+    virtual bool blendsWindows() const = 0;
 };
 
 // The window system of Qt's platform, chosen at the first call, once the application object

@@ -180,6 +180,17 @@ bool X11WindowSystem::runsOnXWayland() const { return RunsOnXWayland(); }
 
 bool X11WindowSystem::cutsToMonitorByShape() const { return RunsOnXWayland(); }
 
+bool X11WindowSystem::blendsWindows() const {
+    if (RunsOnXWayland()) return true;  // the Wayland compositor blends every window
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return false;
+    const xcb_atom_t selection = X11Atom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE) return false;
+    XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
 bool X11WindowSystem::placesWindowsAsAsked() const {
     // XWayland's window manager is the compositor's; those that do not carry out an X client's
     // moves name themselves so. The name is read once the manager has come.

@@ -48,6 +48,7 @@ public:
     bool pointerUnseen(const QPoint& pos) const override;
     bool runsOnXWayland() const override;
     bool placesWindowsAsAsked() const override;
+    bool blendsWindows() const override;
     bool cutsToMonitorByShape() const override;
 
 private:

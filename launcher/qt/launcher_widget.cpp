@@ -87,8 +87,9 @@ QString FitWords(const QString& text, const QFontMetrics& metrics, int width) {
 // The whole skin window: it draws the picture and reports the mouse in window pixels.
 class FaceWidget : public QWidget {
 public:
-    FaceWidget(QWidget* parent, const QImage& picture, LauncherWindow*& logic)
-        : QWidget(parent), m_picture(picture), m_logic(logic) {
+    FaceWidget(QWidget* parent, const std::shared_ptr<const QtPicture>& picture, const bool& blended,
+               LauncherWindow*& logic)
+        : QWidget(parent), m_picture(picture), m_blended(blended), m_logic(logic) {
         setMouseTracking(true);  // every movement re-applies the topmost state
     }
 
@@ -100,7 +101,8 @@ protected:
         const QWidget* top = window();
         if (top->testAttribute(Qt::WA_TranslucentBackground) && !top->mask().isEmpty())
             painter.setClipRegion(top->mask().translated(-pos()));
-        painter.drawImage(0, 0, m_picture);
+        // Drawn at the monitor's scale from the closest drawing, one image pixel to a device pixel.
+        if (m_picture) painter.drawImage(0, 0, m_picture->imageFor(devicePixelRatioF(), m_blended));
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (m_logic) {
@@ -119,7 +121,8 @@ protected:
     }
 
 private:
-    const QImage& m_picture;
+    const std::shared_ptr<const QtPicture>& m_picture;
+    const bool& m_blended;
     LauncherWindow*& m_logic;
 };
 
@@ -176,7 +179,7 @@ LauncherWidget::LauncherWidget() : m_place(geometry()) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus);
     setWindowTitle(kDesignCaption);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
-    m_face = new FaceWidget(this, m_picture, m_logic);
+    m_face = new FaceWidget(this, m_picture, m_blended, m_logic);
     m_face->setCursor(Qt::ArrowCursor);
     m_timer.setInterval(100);
     m_timer.start();
@@ -393,15 +396,17 @@ void LauncherWidget::setTimerEnabled(bool enabled) {
 }
 
 void LauncherWidget::setPicture(std::shared_ptr<const Picture> picture) {
-    auto* qtPicture = dynamic_cast<const QtPicture*>(picture.get());
-    m_picture = qtPicture ? qtPicture->image() : QImage();
+    m_picture = std::dynamic_pointer_cast<const QtPicture>(picture);
+    // A shown window keeps the kind it was made with: one not made translucent cuts the picture.
+    const bool canBlend = !m_shown || testAttribute(Qt::WA_TranslucentBackground);
+    m_blended = m_picture && m_picture->translucent() && canBlend && TheWindowSystem().blendsWindows();
     m_face->update();
 }
 
 void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
     auto* qtRegion = dynamic_cast<const QtRegion*>(region.get());
     if (!qtRegion) return;
-    m_shape = qtRegion->region();
+    m_shape = m_blended ? qtRegion->seen() : qtRegion->region();
     if (m_shown) {
         showOnMonitor();
     } else {
@@ -411,6 +416,7 @@ void LauncherWidget::SetWindowRgn(std::shared_ptr<const Region> region) {
 
 void LauncherWidget::showWindow() {
     if (!m_shown) {
+        if (m_blended) setAttribute(Qt::WA_TranslucentBackground);
         TheWindowSystem().prepareDock(*this);
         winId();  // the native window, with its final flags, exists from here on
         TheWindowSystem().standAsDock(*this);

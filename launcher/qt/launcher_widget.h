@@ -14,6 +14,8 @@ class QScreen;
 
 namespace quorvanta {
 
+class QtPicture;
+
 // The skin window on screen: a borderless shaped window that draws the skin's picture and
 // carries 64 transparent hotspot areas. It draws and forwards; LauncherWindow decides.
 //
@@ -79,7 +81,10 @@ private:
 
     LauncherWindow* m_logic = nullptr;
     QWidget* m_face = nullptr;
-    QImage m_picture;
+    std::shared_ptr<const QtPicture> m_picture;
+    // The picture's alpha is drawn: it has some, and a compositor blends the window with what is
+    // below it. Decided before the window is first shown, which makes it translucent then.
+    bool m_blended = false;
     QRegion m_shape;  // of the whole window, empty until the skin gives one
     // Where the logic put the window, in pixels. What it reads back: Qt's own idea of the place
     // follows the server's replies, which come in later.

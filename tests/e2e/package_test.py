@@ -17,7 +17,9 @@ FILES = ["usr/bin/quorvanta", "usr/bin/quorvanta-editor",
          "usr/share/icons/hicolor/scalable/apps/quorvanta.svg",
          "usr/share/metainfo/org.quorvanta.quorvanta.metainfo.xml",
          "usr/share/quorvanta/skins/sample.bmp", "usr/share/quorvanta/skins/sample.qs",
-         "usr/share/quorvanta/skins/sample.txt"] + \
+         "usr/share/quorvanta/skins/sample.txt", "usr/share/quorvanta/skins/glass.png",
+         "usr/share/quorvanta/skins/glass@2x.png", "usr/share/quorvanta/skins/glass.qs",
+         "usr/share/quorvanta/skins/glass.txt"] + \
     [f"usr/share/icons/hicolor/{n}x{n}/apps/quorvanta.png" for n in (16, 22, 24, 32, 48, 64, 128, 256)]
 
 
