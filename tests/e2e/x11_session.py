@@ -233,6 +233,12 @@ class XSession:
             return None
         return (at // 4) % width, (at // 4) // width
 
+    def pixels(self, x, y, width, height):
+        """The screen's pixels in that rectangle as rows of (red, green, blue)."""
+        data = self.x.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        return [[(data[i + 2], data[i + 1], data[i]) for i in range(row * width * 4, (row + 1) * width * 4, 4)]
+                for row in range(height)]
+
     def bounding_shape(self, window):
         """The window's bounding shape as (x, y, width, height) rectangles, window-relative."""
         reply = self.x.create_resource_object("window", window).shape_get_rectangles(shape.SK.Bounding)
@@ -370,6 +376,19 @@ def write_bitmap(path, width, height, rgb):
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + rows)
+
+
+def write_png(path, width, height, rgba):
+    """An 8-bit RGBA PNG; rgba(x, y) gives each pixel's (red, green, blue, alpha)."""
+    import struct
+    import zlib
+    raw = b"".join(b"\0" + b"".join(bytes(rgba(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
 def write_bitmap_565(path, width, height):
