@@ -443,7 +443,11 @@ void SkinEditor::New() {
 
 void SkinEditor::ImportBmp() {
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kImportBmpTitle, {{"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}}, m_bmpDialogFile);
+        askFile(false, kImportBmpTitle,
+                {{"Pictures (*.png *.bmp *.PNG *.BMP)", "*.png"},
+                 {"PNG picture (*.png *.PNG)", "*.png"},
+                 {"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}},
+                m_bmpDialogFile);
     std::shared_ptr<const Picture> picture = answer ? m_platform.loadPicture(answer->path) : nullptr;
     if (!picture) {
         if (answer)

@@ -20,14 +20,16 @@ namespace quorvanta {
 class ScriptedPlatform : public QtPlatform {
 public:
     ScriptedPlatform() : QtPlatform("Quorvanta Skin Editor") {}
-    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest&) override {
+    std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override {
         ++dialogs;
+        lastRequest = request;
         return answer;
     }
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest&) override { return saveAnswer; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     std::optional<FileDialogAnswer> answer;
     std::optional<FileDialogAnswer> saveAnswer;
+    FileDialogRequest lastRequest;
     int dialogs = 0;
     std::vector<std::string> messages;
 };
@@ -229,6 +231,37 @@ private slots:
                          qPrintable(where));
             }
         }
+    }
+
+    void aPictureWithAlphaImportsAndShowsOverACheckerboard() {
+        QTemporaryDir dir;
+        ScriptedPlatform platform;
+        SkinEditor editor(platform);
+        EditorWindow window(editor);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Transparent on the left, opaque red on the right.
+        QImage face(40, 20, QImage::Format_ARGB32);
+        face.fill(qRgba(0, 0, 0, 0));
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 20; x < 40; ++x) face.setPixel(x, y, qRgba(200, 30, 30, 255));
+        }
+        const QString path = dir.path() + "/face.png";
+        QVERIFY(face.save(path, "PNG"));
+        platform.answer = FileDialogAnswer{path.toStdString(), 0};
+        window.action("loadbmp")->trigger();
+        bool offersPng = false;
+        for (const FileFilter& filter : platform.lastRequest.filters) {
+            offersPng = offersPng || filter.description.find("*.png") != std::string::npos;
+        }
+        QVERIFY(offersPng);
+        QVERIFY(platform.messages.empty());
+        QCOMPARE(window.skinPicture()->size(), QSize(44, 24));
+        const QImage shown = window.skinPicture()->grab().toImage();
+        const QRgb light = qRgb(204, 204, 204), dark = qRgb(153, 153, 153);
+        QCOMPARE(shown.pixel(2 + 1, 2 + 1), light);
+        QCOMPARE(shown.pixel(2 + 9, 2 + 1), dark);
+        QCOMPARE(shown.pixel(2 + 30, 2 + 10), qRgb(200, 30, 30));
     }
 
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {

@@ -115,8 +115,9 @@ SkinPictureWidget::SkinPictureWidget(QWidget* parent, EditorWindow& window) : QW
     setCursor(Qt::CrossCursor);
 }
 
-void SkinPictureWidget::setImage(const QImage& image) {
-    m_image = image;
+void SkinPictureWidget::setPicture(std::shared_ptr<const QtPicture> picture) {
+    if (picture == m_picture) return;
+    m_picture = std::move(picture);
     update();
 }
 
@@ -133,7 +134,26 @@ void SkinPictureWidget::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(QPalette::Light));
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    painter.drawImage(2, 2, m_image);
+    if (!m_picture) return;
+    const QRect inside(2, 2, m_picture->width(), m_picture->height());
+    if (!m_picture->translucent()) {
+        painter.drawImage(inside.topLeft(), m_picture->image());  // the key colour shown as it is
+        return;
+    }
+    // What is translucent shows over a checkerboard, as picture programs show it; drawn at the
+    // monitor's scale from the skin's closest drawing, as the launcher will.
+    constexpr int kSquare = 8;
+    painter.save();
+    painter.setClipRect(inside);
+    for (int y = 0; y < inside.height(); y += kSquare) {
+        for (int x = 0; x < inside.width(); x += kSquare) {
+            const bool light = (x / kSquare + y / kSquare) % 2 == 0;
+            painter.fillRect(inside.x() + x, inside.y() + y, kSquare, kSquare,
+                             light ? QColor(204, 204, 204) : QColor(153, 153, 153));
+        }
+    }
+    painter.restore();
+    painter.drawImage(inside.topLeft(), m_picture->imageFor(devicePixelRatioF(), true));
 }
 
 void SkinPictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -365,7 +385,7 @@ void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
     const EditorScreen& screen = m_editor.screen();
-    if (auto* picture = dynamic_cast<const QtPicture*>(doc.skin.get())) m_skin->setImage(picture->image());
+    m_skin->setPicture(std::dynamic_pointer_cast<const QtPicture>(doc.skin));
     const TwipRect skin = m_editor.skinRect();
     m_skin->setGeometry(place(skin.left, skin.top, skin.width, skin.height));
     m_skin->setVisible(doc.skinShown);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <memory>
 #include <QPushButton>
 #include <array>
 #include <map>
@@ -16,6 +17,7 @@
 namespace quorvanta {
 
 class AboutBox;
+class QtPicture;
 class SkinPictureWidget;
 class SlotWidget;
 
@@ -94,7 +96,7 @@ private:
 class SkinPictureWidget : public QWidget {
 public:
     SkinPictureWidget(QWidget* parent, EditorWindow& window);
-    void setImage(const QImage& image);
+    void setPicture(std::shared_ptr<const QtPicture> picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,7 +106,7 @@ protected:
 
 private:
     EditorWindow& m_window;
-    QImage m_image;
+    std::shared_ptr<const QtPicture> m_picture;
 };
 
 // A hotspot slot: the red-square marker at its natural size from the corner, clipped to the
