@@ -689,6 +689,35 @@ private slots:
         QCOMPARE(shape->seen(), QRegion(2, 1, 1, 1));
     }
 
+    void aThirtyTwoBitBitmapWithAnAlphaMaskIsTranslucent() {
+        // 2 x 1, a version 4 header with red, green, blue and alpha masks: one pixel transparent.
+        std::string bmp = "BM";
+        PutLittleEndian(bmp, 14 + 108 + 8, 4);
+        PutLittleEndian(bmp, 0, 4);
+        PutLittleEndian(bmp, 14 + 108, 4);
+        PutLittleEndian(bmp, 108, 4);
+        PutLittleEndian(bmp, 2, 4);
+        PutLittleEndian(bmp, 1, 4);
+        PutLittleEndian(bmp, 1, 2);
+        PutLittleEndian(bmp, 32, 2);
+        PutLittleEndian(bmp, 3, 4);  // bit fields
+        PutLittleEndian(bmp, 8, 4);
+        for (int i = 0; i < 4; ++i) PutLittleEndian(bmp, i < 2 ? 2835 : 0, 4);
+        for (std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u}) PutLittleEndian(bmp, mask, 4);
+        bmp += std::string(108 - 56, '\0');
+        PutLittleEndian(bmp, 0x00000000u, 4);
+        PutLittleEndian(bmp, 0xff1020c0u, 4);
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/face.bmp";
+        WriteBytes(path, bmp);
+        FolderPlatform platform(QFile::encodeName(dir.path()).toStdString());
+        auto picture = std::dynamic_pointer_cast<const QtPicture>(platform.loadPicture(path));
+        QVERIFY(picture && picture->translucent());
+        auto shape = std::dynamic_pointer_cast<const QtRegion>(platform.MakeRgn(path, kKeyColour, {2, 1}));
+        QVERIFY(shape);
+        QCOMPARE(shape->region(), QRegion(1, 0, 1, 1));
+    }
+
     void aScaledMonitorGetsTheClosestDrawingWithCrispOrCleanEdges() {
         QTemporaryDir dir;
         const std::string folder = QFile::encodeName(dir.path()).toStdString();
