@@ -6,7 +6,8 @@ preferences dialog from the popup menu leaves behind.
 Usage: launcher_bench.py PROGRAM_FOLDER POLL_WINDOW   (make bench builds both and runs this)
 QUORVANTA_IDLE_SECONDS sets each idle measurement (default 60), QUORVANTA_PREFERENCES_ROUNDS the
 openings of the preferences dialog (default 300), QUORVANTA_STARTUP_RUNS the alternating starts
-(default 151); QUORVANTA_STARTUP_ONLY=1 measures only those."""
+(default 151); QUORVANTA_STARTUP_ONLY=1 measures only those; QUORVANTA_ALPHA_RUNS the starts of the
+alpha skin at scale 2 and the keyed sample in turn (default 31), QUORVANTA_ALPHA_ONLY=1 stops after them."""
 import os
 import select
 import shutil
@@ -250,6 +251,67 @@ def preferences_growth(session, installed, rounds):
     return grown
 
 
+def alpha_comparison(session, installed, rounds):
+    """The glass skin (alpha, its @2x drawing) at scale 2 against the keyed sample at scale 1, both
+    under a compositing manager, in turns: milliseconds from the start until the window is mapped
+    and until its picture is on the screen, memory, and one slide out and in at the right edge."""
+    compositor = subprocess.Popen(["xcompmgr"], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    selection = session.x.intern_atom("_NET_WM_CM_S0")
+    wait_for(lambda: session.x.get_selection_owner(selection) != 0, "the compositing manager")
+    # skin, scale, a point of its picture (its own pixels) that is drawn opaque
+    kinds = [("sample.qs", 1, (32, 20)), ("glass.qs", 2, (38, 66))]
+    results = {skin: {"mapped": [], "drawn": [], "out": [], "in": []} for skin, _, _ in kinds}
+    env = {1: session.env, 2: dict(session.env, QT_SCALE_FACTOR="2")}
+    root = session.x.screen().root
+    try:
+        base, folder = program_folder(installed, 1)
+        for round in range(rounds):
+            for skin, scale, point in kinds if round % 2 else reversed(kinds):
+                write_settings(folder, 1, skin=skin, left=100)
+                at = ((100 + point[0]) * scale, (200 + point[1]) * scale)
+                before = root.get_image(*at, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+                drain(session.x)
+                began = time.monotonic()
+                process = subprocess.Popen([os.path.join(folder, "quorvanta")], env=env[scale],
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                results[skin]["mapped"].append((wait_maps(session.x, 1) - began) * 1000)
+                deadline = time.monotonic() + 5
+                while root.get_image(*at, 1, 1, X.ZPixmap, 0xFFFFFFFF).data == before and time.monotonic() < deadline:
+                    pass
+                results[skin]["drawn"].append((time.monotonic() - began) * 1000)
+                if round == 0:
+                    results[skin]["pss"] = memory(process.pid)["pss"]
+                kill_programs_in(folder)
+                process.wait(5)
+        shutil.rmtree(base, ignore_errors=True)
+
+        for skin, scale, _ in kinds:
+            session.window_under(10, 10)
+            base, folder = program_folder(installed, 1, dock=1, skin=skin, left=session_width(session) // scale - 40)
+            process = subprocess.Popen([os.path.join(folder, "quorvanta")], env=env[scale],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_maps(session.x, 1)
+            time.sleep(1.0)  # hidden, its watch at rest
+            for _ in range(5):
+                results[skin]["out"].append(
+                    slide_duration(session, lambda: session.window_under(session_width(session) - 2, 250 * scale)))
+                results[skin]["in"].append(slide_duration(session, lambda: session.window_under(10, 10)))
+            finish(base, folder, process)
+    finally:
+        compositor.kill()
+        compositor.wait()
+    for skin, scale, _ in kinds:
+        r = results[skin]
+        print(f"{skin} at scale {scale} under xcompmgr: mapped median {statistics.median(r['mapped']):.1f} ms, "
+              f"picture on screen median {statistics.median(r['drawn']):.1f} ms ({rounds} runs), "
+              f"PSS {r['pss']:.1f} MB; slide out (a jump) median {statistics.median(r['out']):.1f} ms, "
+              f"in median {statistics.median(r['in']):.1f} ms")
+    sample, glass = results["sample.qs"], results["glass.qs"]
+    print(f"alpha at scale 2 against the keyed sample at 1: mapped "
+          f"{statistics.median(glass['mapped']) / statistics.median(sample['mapped']):.2f} times as long, "
+          f"picture on screen {statistics.median(glass['drawn']) / statistics.median(sample['drawn']):.2f} times")
+
+
 def main():
     installed = os.path.abspath(sys.argv[1])
     poll_window = os.path.abspath(sys.argv[2])
@@ -287,6 +349,9 @@ def main():
               f"{statistics.median(times) / statistics.median(minimal):.2f} times as long "
               f"(median of each round's ratio {statistics.median(ratios):.2f})")
         if os.environ.get("QUORVANTA_STARTUP_ONLY") == "1":
+            return
+        alpha_comparison(session, installed, int(os.environ.get("QUORVANTA_ALPHA_RUNS", "31")))
+        if os.environ.get("QUORVANTA_ALPHA_ONLY") == "1":
             return
 
         # Docked at the right edge with the pointer far away: the window hides, then the watch rests.
