@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Takes the README's pictures from the installed programs on their own X server (Xvfb with
-openbox): the sample skin on a plain desktop, its popup menu with the Setup submenu, and the
-skin editor with the sample skin open. Usage: screenshots.py PROGRAM_FOLDER OUTPUT_FOLDER"""
+openbox): the sample skin on a plain desktop, its popup menu with the Setup submenu, the skin
+editor with the sample skin open, and both sample skins over a striped desktop under a
+compositing manager (xcompmgr), at scale 1 and at scale 2.
+Usage: screenshots.py PROGRAM_FOLDER OUTPUT_FOLDER"""
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -11,14 +14,27 @@ import tempfile
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from x11_session import XSession, wait_for  # noqa: E402
-from Xlib import X  # noqa: E402
+from x11_session import XSession, kill_programs_in, wait_for  # noqa: E402
+from Xlib import X, Xatom  # noqa: E402
 
 DESKTOP = (0x4a, 0x6e, 0x8a)  # the root window's colour behind the shaped launcher
-SETTINGS = ("[Quorvanta Options]\r\nlauncher_total_skins=1\r\nlauncher_current_instance=1\r\n[Skin 1]\r\n"
-            "skin_path=sample.qs\r\nskin_dock=0\r\nskin_x=40\r\nskin_y=30\r\nskin_lip=6\r\nskin_tolerence_in=0\r\n"
-            "skin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\nskin_anim_speed=35\r\n"
-            "skin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\nskin_always_visible=1\r\n")
+# Where the two sample skins stand at scale 1. The glass picture keeps 4 pixels around its panel
+# for the shadow, so it stands 4 higher and its panel lines up with the sample's.
+SKINS = (("sample.qs", 44, 34), ("glass.qs", 144, 30))
+SCENE = (20, 10, 220, 280)  # what skins.png shows at scale 1: both skins, 24 pixels around them
+SCENE_SCREEN = (320, 320)  # the screen at scale 1; at scale 2 it doubles with the scene
+STRIPES = ((0xf4, 0xa9, 0x3a), (0x2a, 0x9d, 0xa8))  # the desktop's colour at the top and the bottom
+
+
+def settings(*skins):
+    """The settings file, with a floating launcher for each (skin, x, y)."""
+    text = f"[Quorvanta Options]\r\nlauncher_total_skins={len(skins)}\r\nlauncher_current_instance=1\r\n"
+    for n, (skin, x, y) in enumerate(skins, 1):
+        text += (f"[Skin {n}]\r\nskin_path={skin}\r\nskin_dock=0\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"
+                 "skin_tolerence_in=0\r\nskin_tolerence_out=20\r\nskin_anim_in=1\r\nskin_anim_out=0\r\n"
+                 "skin_anim_speed=35\r\nskin_anim_direction=1\r\nskin_delay=0.5\r\nskin_edge=3\r\n"
+                 "skin_always_visible=1\r\n")
+    return text
 
 
 def write_png(path, width, height, rows):
@@ -63,13 +79,41 @@ def bounds(session, windows, margin):
     return left, top, right - left, bottom - top
 
 
-def main(program, output):
-    os.makedirs(output, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quorvanta-shots-")
-    folder = os.path.join(work, "program")
-    shutil.copytree(program, folder)
+def stripes(u, v):
+    """The desktop's colour at a point in scale-1 pixels: dark diagonal stripes over a gradient,
+    defined at any point so that the scaled scene is the same picture, only finer."""
+    t = min(max((v - SCENE[1]) / SCENE[3], 0.0), 1.0)
+    across = (u + v) / 48 % 1.0
+    light = 0.55 + 0.45 * min(1.0, max(0.0, (abs(across - 0.5) - 0.2) * 32 + 0.5))
+    return tuple(int((a + (b - a) * t) * light) for a, b in zip(*STRIPES))
+
+
+def paint_desktop(session, scale):
+    """Makes the stripes the root window's background. The pixmap is also named in _XROOTPMAP_ID,
+    where a compositing manager looks for the desktop it draws (without it, xcompmgr draws grey)."""
+    screen = session.x.screen()
+    width, height = screen.width_in_pixels, screen.height_in_pixels
+    pixmap = screen.root.create_pixmap(width, height, screen.root_depth)
+    gc = pixmap.create_gc()
+    step = max(1, 200000 // (width * 4))  # rows per request, within the core protocol's request size
+    for top in range(0, height, step):
+        count = min(step, height - top)
+        data = bytearray()
+        for y in range(top, top + count):
+            for x in range(width):
+                red, green, blue = stripes((x + 0.5) / scale, (y + 0.5) / scale)
+                data += bytes((blue, green, red, 0))
+        pixmap.put_image(gc, 0, top, width, count, X.ZPixmap, screen.root_depth, 0, bytes(data))
+    screen.root.change_attributes(background_pixmap=pixmap)
+    screen.root.change_property(session.x.intern_atom("_XROOTPMAP_ID"), Xatom.PIXMAP, 32, [pixmap.id])
+    screen.root.clear_area()
+    session.x.sync()
+
+
+def sample_shots(folder, work, output):
+    """The sample skin alone, its menu, and the skin editor."""
     with open(os.path.join(folder, "quorvanta.ini"), "w", newline="") as f:
-        f.write(SETTINGS)
+        f.write(settings(("sample.qs", 40, 30)))
     session = XSession(640, 520)
     processes = []
     try:
@@ -112,6 +156,56 @@ def main(program, output):
             process.kill()
             process.wait()
         session.close()
+
+
+def skins_shot(folder, work, output, scale):
+    """Both sample skins over the stripes with xcompmgr running, so that the glass skin's panel
+    and shadow let the desktop through; at scale 2 the launcher draws glass@2x.png."""
+    with open(os.path.join(folder, "quorvanta.ini"), "w", newline="") as f:
+        f.write(settings(*SKINS))
+    session = XSession(SCENE_SCREEN[0] * scale, SCENE_SCREEN[1] * scale)
+    compositor = launcher = None
+    try:
+        paint_desktop(session, scale)
+        session.run("xdotool", "mousemove", str(SCENE_SCREEN[0] * scale - 1), str(SCENE_SCREEN[1] * scale - 1))
+        compositor = subprocess.Popen(["xcompmgr"], env=session.env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        selection = session.x.intern_atom("_NET_WM_CM_S0")
+        wait_for(lambda: session.x.get_selection_owner(selection) != 0, "the compositing manager")
+        # The first launcher starts the second instance itself, in the same environment.
+        launcher = subprocess.Popen([os.path.join(folder, "quorvanta")], cwd=work,
+                                    env=dict(session.env, QT_SCALE_FACTOR=str(scale)),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for skin, x, y in SKINS:
+            window = session.wait_window(r"^Quorvanta 2\.0 \(" + re.escape(skin) + r"\)$")[0]
+            at = wait_for(lambda: (lambda g: g if (g["x"], g["y"]) == (x * scale, y * scale) else None)(
+                session.geometry(window)), f"{skin} at its place")
+            middle = (at["x"] + at["width"] // 2, at["y"] + at["height"] // 2)
+            desktop = bytes(stripes((middle[0] + 0.5) / scale, (middle[1] + 0.5) / scale))
+            wait_for(lambda: grab(session, *middle, 1, 1)[0] != desktop, f"{skin} drawn")
+        box = tuple(value * scale for value in SCENE)
+        name = "skins.png" if scale == 1 else f"skins@{scale}x.png"
+        write_png(os.path.join(output, name), box[2], box[3], steady(session, box))
+    finally:
+        kill_programs_in(folder)  # both instances, the second not being our child
+        if launcher:
+            launcher.wait()
+        if compositor:
+            compositor.terminate()
+            compositor.wait()
+        session.close()
+
+
+def main(program, output):
+    os.makedirs(output, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="quorvanta-shots-")
+    folder = os.path.join(work, "program")
+    shutil.copytree(program, folder)
+    try:
+        sample_shots(folder, work, output)
+        for scale in (1, 2):
+            skins_shot(folder, work, output, scale)
+    finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
