@@ -11,7 +11,7 @@ import unittest
 from layer_shell_session import COMPOSITOR, LayerShellSession
 from program_case import Hotspot, ProgramCase, docking_positions, instance_section, write_skin
 from program_case import on_screen as native_window
-from x11_session import kill_programs_in, wait_for, write_bitmap, write_script
+from x11_session import kill_programs_in, wait_for, write_bitmap, write_png, write_script
 
 SCREEN_W, SCREEN_H = 1024, 768
 WIN_W, WIN_H = 200, 100
@@ -205,6 +205,35 @@ class LauncherLayerShellTest(ProgramCase):
         self.x.pointer.move(330, 230)  # a movement on the hotspot, and a rest there
         # Below the pointer's picture, on the launcher: what is not skin there is the tip.
         wait_for(lambda: self.x.find_other_than(colour(1), within=(301, 256, 498, 298)) is not None, "the hotspot's tip")
+
+
+    @needs_screenshots
+    def test_a_picture_with_alpha_blends_with_the_desktop_at_scale_1_and_1_5(self):
+        # Columns: transparent, opaque red, three quarters and one quarter opaque blue; the
+        # larger drawing's opaque part is green.
+        def pixel(x, y, opaque=(200, 40, 40)):
+            return (0, 0, 0, 0) if x < 8 else opaque + (255,) if x < 28 else (40, 40, 200, 192 if x < 34 else 64)
+        write_png(os.path.join(self.skins, "alpha.png"), 40, 30, pixel)
+        write_png(os.path.join(self.skins, "alpha@2x.png"), 80, 60, lambda x, y: pixel(x // 2, y // 2, (40, 160, 40)))
+        write_skin(os.path.join(self.skins, "alpha.qs"), "alpha.png", 40, 30)
+        for scale, opaque in ((1, (200, 40, 40)), (1.5, (40, 160, 40))):
+            with self.subTest(scale=scale):
+                self.x.output("HEADLESS-1", "scale", str(scale))
+                self.addCleanup(self.x.output, "HEADLESS-1", "scale", "1")
+                self.write_settings(instance_section(1, skin="alpha.qs", dock=0, x=100, y=100))
+                self.run_program(env=self.x.env)
+
+                def at(column):
+                    return self.x.colour_at(int((100 + column) * scale), int((100 + 14) * scale))
+                wait_for(lambda: at(18) == opaque, f"at {scale}: the opaque part drawn from the closest drawing")
+                background = at(4)
+                for column, alpha in ((31, 192), (37, 64)):
+                    blended = tuple(round((c * alpha + b * (255 - alpha)) / 255) for c, b in zip((40, 40, 200), background))
+                    seen = at(column)
+                    self.assertTrue(all(abs(a - b) <= 8 for a, b in zip(seen, blended)),
+                                    f"at {scale}, alpha {alpha}: {seen}, not {blended} over {background}")
+                kill_programs_in(self.folder)
+                wait_for(lambda: not self.x.visible_windows("^Quorvanta"), "the launcher closed")
 
 
 class TwoOutputsCase(ProgramCase):
