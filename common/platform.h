@@ -107,6 +107,9 @@ public:
     virtual void closeWindow() = 0;
 };
 
+// The answer to a question whether to save changes before they would be lost.
+enum class SaveChoice { save, discard, cancel };
+
 // One entry of a file dialog's filter list, e.g. {"Quorvanta Skin (*.qs)", "*.qs"}.
 struct FileFilter {
     std::string description;
@@ -204,6 +207,8 @@ public:
 
     // Modal, OK only, titled with the program's name.
     virtual void messageBox(const std::string& text) = 0;
+    // Modal, titled with the program's name: Save, Discard or Cancel (Escape, or the window closed).
+    virtual SaveChoice askToSaveChanges(const std::string& question) = 0;
     // What the file layer tells of a lock it went on without (SetLockNotice), said when the logic
     // it interrupted has finished; by default at once, in a message box.
     virtual void showLockNotice(const std::string& text) { messageBox(text); }

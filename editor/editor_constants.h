@@ -6,7 +6,6 @@ namespace quorvanta {
 
 inline constexpr const char* kEditorTitle = "Quorvanta Skin Editor";
 inline constexpr const char* kEditorDesktopName = "quorvanta-editor";
-inline constexpr const char* kEditorCaption = "Quorvanta Skin Editor (for Quorvanta 1.5)";
 inline constexpr int kSlotCount = 40;
 
 // Layout, in twips.
@@ -24,6 +23,10 @@ inline constexpr float kPanelTop = 2160;
 inline constexpr float kLabelsTop = 1920;
 inline constexpr float kGuardInset = 10;
 inline constexpr int kLargestKeyedSize = 49;  // pixels the arrow keys grow a hotspot to
+
+// A skin not yet saved, and the question before its changes would be lost; %NAME% is its name.
+inline constexpr const char* kUntitled = "Untitled";
+inline constexpr const char* kAskSaveChanges = "Save changes to %NAME%?";
 
 inline constexpr const char* kHintAdd = "Left-click to add a hotspot..";
 inline constexpr const char* kHintDrag = "Left-click to drag, right-click for more..";

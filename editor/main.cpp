@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     quorvanta::SkinEditor editor(platform);
     quorvanta::EditorWindow window(editor);
     platform.setDialogOwner(&window);
-    window.winId();
-    quorvanta::TheWindowSystem().keepOffTaskbar(window);
+    window.render();  // its title
     quorvanta::CentreOnScreen(window);
     window.show();
     // A skin description named on the command line (the launcher's "Edit in skin editor"),

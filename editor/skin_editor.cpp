@@ -329,6 +329,11 @@ std::vector<MenuItem> SkinEditor::hotspotMenu() const {
 }
 
 void SkinEditor::runCommand(const std::string& command) {
+    // The commands that replace or empty the skin ask first; those with nothing to do do not.
+    const bool replaces = command == "mnunew" || command == "mnuclear" || command == "mnuquit" ||
+                          (command == "mnuopen" && m_screen.openEnabled) ||
+                          (command == "mnuimportv3" && m_screen.importOldEnabled);
+    if (replaces && !changesMayGo()) return;
     if (command == "mnunew") {
         New();
     } else if (command == "mnuopen" && m_screen.openEnabled) {
@@ -439,6 +444,7 @@ void SkinEditor::New() {
     m_screen.importBmpEnabled = true;
     m_screen.saveEnabled = false;
     m_screen.saveAsEnabled = false;
+    markSaved();
 }
 
 void SkinEditor::ImportBmp() {
@@ -526,24 +532,65 @@ void SkinEditor::openSkin(const std::string& path) {
     m_screen.importBmpEnabled = false;
     m_doc.selected = 1;
     MoveControls();
+    markSaved();
 }
 
-bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppath) {
+std::vector<EditorHotspotWrite> SkinEditor::hotspotsToWrite() const {
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
     std::vector<EditorHotspotWrite> hotspots;
     for (int n = 1; n <= kSlotCount; ++n) {
-        HotspotSlot& slot = m_doc.hotspot[std::size_t(n)];
-        if (slot.tempquit.empty()) slot.tempquit = "0";
+        const HotspotSlot& slot = m_doc.hotspot[std::size_t(n)];
         if (!slot.shown) continue;
         hotspots.push_back({slot.left / tx, slot.top / ty, slot.width / tx, slot.height / ty, slot.tempPath,
                             slot.temptip, slot.tempquit, slot.temphotspottype});
     }
+    return hotspots;
+}
+
+bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppath) {
+    for (int n = 1; n <= kSlotCount; ++n) {
+        HotspotSlot& slot = m_doc.hotspot[std::size_t(n)];
+        if (slot.tempquit.empty()) slot.tempquit = "0";
+    }
+    const std::vector<EditorHotspotWrite> hotspots = hotspotsToWrite();
     const TwipRect picture = skinRect();
-    const int width = int(std::lround(picture.width / tx)), height = int(std::lround(picture.height / ty));
+    const int width = int(std::lround(picture.width / twipsPerPixelX())),
+              height = int(std::lround(picture.height / twipsPerPixelY()));
     // The whole file is replaced in one step: nothing of an earlier skin in it survives.
     return m_platform.storage().editProfileFile(path, true, [&](ProfileText& file) {
         WriteSkinForEditor(file, bmppath, width, height, hotspots);
     });
+}
+
+std::string SkinEditor::documentText() const {
+    if (!m_doc.skinShown) return {};
+    const TwipRect picture = skinRect();
+    ProfileText file{std::string()};
+    WriteSkinForEditor(file, m_doc.bmppath, int(std::lround(picture.width / twipsPerPixelX())),
+                       int(std::lround(picture.height / twipsPerPixelY())), hotspotsToWrite());
+    return file.bytes();
+}
+
+std::string SkinEditor::documentName() const {
+    return m_doc.skinfile.empty() ? std::string(kUntitled) : FileNameOf(m_doc.skinfile);
+}
+
+bool SkinEditor::changesMayGo() {
+    if (!modified()) return true;
+    switch (m_platform.askToSaveChanges(FillPlaceholder(kAskSaveChanges, "%NAME%", documentName()))) {
+        case SaveChoice::discard:
+            return true;
+        case SaveChoice::cancel:
+            return false;
+        case SaveChoice::save:
+            break;
+    }
+    if (m_screen.saveEnabled && !m_doc.skinfile.empty()) {
+        Save();
+    } else {
+        SaveAs();
+    }
+    return !modified();
 }
 
 void SkinEditor::Save() {
@@ -563,6 +610,7 @@ void SkinEditor::Save() {
     m_doc.selected = 0;
     m_screen.saveAsEnabled = false;
     m_screen.saveEnabled = true;
+    markSaved();
 }
 
 void SkinEditor::SaveAs() {
@@ -579,6 +627,7 @@ void SkinEditor::SaveAs() {
     m_doc.selected = 1;
     m_screen.saveAsEnabled = false;
     m_screen.saveEnabled = true;
+    markSaved();
 }
 
 }  // namespace quorvanta

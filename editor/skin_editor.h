@@ -114,6 +114,11 @@ public:
     // Whether the program should end (Quit or the window closed).
     bool quitRequested() const { return m_quit; }
 
+    // Whether the skin differs from what was last opened or saved (nothing, for a new one).
+    bool modified() const { return documentText() != m_savedText; }
+    // The skin's file name, or "Untitled" before it has one.
+    std::string documentName() const;
+
 private:
     void New();
     void ImportBmp();
@@ -136,6 +141,13 @@ private:
     void showTotal();
     HotspotSlot* target();
     bool writeDocument(const std::string& path, const std::string& bmppath);
+    // The description the skin would be saved as; empty while no picture is shown.
+    std::string documentText() const;
+    std::vector<EditorHotspotWrite> hotspotsToWrite() const;
+    // Before a command would throw changes away: asks whether to save them first. False when
+    // the user cancels, or chose to save and the skin was not saved.
+    bool changesMayGo();
+    void markSaved() { m_savedText = documentText(); }
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
                                             std::string& lastChosen, bool inSkinsFolder = false,
@@ -145,6 +157,7 @@ private:
     EditorDocument m_doc;
     EditorScreen m_screen;
     bool m_quit = false;
+    std::string m_savedText;
     // The file last chosen in each dialog, offered again by it.
     std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile, m_importDialogFile;
 };

@@ -134,7 +134,8 @@ private slots:
         ScriptedPlatform platform;
         SkinEditor editor(platform);
         EditorWindow window(editor);
-        QCOMPARE(window.windowTitle(), QString("Quorvanta Skin Editor (for Quorvanta 1.5)"));
+        QCOMPARE(window.windowTitle(), QString::fromUtf8("Untitled[*] \u2014 Quorvanta Skin Editor"));
+        QVERIFY(!window.isWindowModified());
         QCOMPARE(window.size(), QSize(333, 320));  // 5000 x 4800 twips
         QStringList menus;
         for (QAction* menu : window.menuBar()->actions()) menus << menu->text();

@@ -556,3 +556,63 @@ TEST(EditorFolders, TheSkinDialogsStartInTheUsersSkinsFolder) {
 
 }  // namespace
 }  // namespace quorvanta
+
+namespace quorvanta {
+namespace {
+
+TEST_F(EditorTest, CommandsThatWouldLoseChangesAskFirst) {
+    EXPECT_FALSE(editor.modified());
+    editor.runCommand("mnuquit");  // nothing to lose: no question
+    EXPECT_TRUE(editor.quitRequested());
+    EXPECT_TRUE(platform.questions.empty());
+}
+
+TEST_F(EditorTest, UnsavedChangesAreAskedAboutAndKeptOnCancel) {
+    import();
+    EXPECT_TRUE(editor.modified());
+    EXPECT_EQ(editor.documentName(), "Untitled");
+    clickSkin(20, 20);
+    for (const char* command : {"mnuquit", "mnunew", "mnuclear", "mnuimportv3"}) {
+        platform.questions.clear();
+        platform.saveChoices = {SaveChoice::cancel};
+        editor.runCommand(command);
+        EXPECT_EQ(platform.questions, std::vector<std::string>{"Save changes to Untitled?"}) << command;
+        EXPECT_FALSE(editor.quitRequested()) << command;
+        EXPECT_TRUE(slot(1).shown) << command;
+        EXPECT_TRUE(editor.document().skinShown) << command;
+    }
+
+    // Save: Save as's dialog, then the command goes on with the skin saved.
+    platform.saveChoices = {SaveChoice::save};
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("art/made.qs").string(), 0});
+    editor.runCommand("mnunew");
+    EXPECT_NE(platform.readFile("art/made.qs").find("[Hotspot 1]"), std::string::npos);
+    EXPECT_FALSE(editor.document().skinShown);
+    EXPECT_FALSE(editor.modified());
+
+    // Opened, changed, and the changes discarded by Quit.
+    open("art/made.qs");
+    EXPECT_EQ(editor.documentName(), "made.qs");
+    EXPECT_FALSE(editor.modified());
+    clickSkin(40, 60);
+    EXPECT_TRUE(editor.modified());
+    platform.questions.clear();
+    platform.saveChoices = {SaveChoice::discard};
+    editor.runCommand("mnuquit");
+    EXPECT_EQ(platform.questions, std::vector<std::string>{"Save changes to made.qs?"});
+    EXPECT_TRUE(editor.quitRequested());
+    EXPECT_EQ(platform.readFile("art/made.qs").find("[Hotspot 2]"), std::string::npos);
+}
+
+TEST_F(EditorTest, ASaveThatFailsKeepsTheSkinAndItsChanges) {
+    import();
+    clickSkin(20, 20);
+    platform.saveChoices = {SaveChoice::save};
+    platform.dialogAnswers.push_back(std::nullopt);  // Save as.. cancelled
+    editor.runCommand("mnuquit");
+    EXPECT_FALSE(editor.quitRequested());
+    EXPECT_TRUE(editor.modified());
+}
+
+}  // namespace
+}  // namespace quorvanta

@@ -268,6 +268,23 @@ void ShowMessage(QWidget* owner, const QString& title, const QString& text) {
     GiveKeyboardBack(guardedOwner);
 }
 
+SaveChoice AskToSaveChanges(QWidget* owner, const QString& title, const QString& question) {
+    const QPointer<QWidget> guardedOwner = owner;
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, question,
+                                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                                      guardedOwner);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    ExecOwned(*box, guardedOwner);
+    const QMessageBox::StandardButton answer = box ? box->standardButton(box->clickedButton()) : QMessageBox::Cancel;
+    delete box;
+    GiveKeyboardBack(guardedOwner);
+    if (answer == QMessageBox::Save) return SaveChoice::save;
+    if (answer == QMessageBox::Discard) return SaveChoice::discard;
+    return SaveChoice::cancel;
+}
+
 std::optional<FileDialogAnswer> OpenFileDialog(QWidget* owner, const FileDialogRequest& request) {
     return RunFileDialog(owner, request, QFileDialog::AcceptOpen);
 }

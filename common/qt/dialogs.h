@@ -33,6 +33,8 @@ void FollowOwnersLayer(const QWidget& owner);
 // alone, and owner has the keyboard again once they close. Without an owner they are modal to the
 // whole program.
 void ShowMessage(QWidget* owner, const QString& title, const QString& text);
+// Save, Discard or Cancel; Cancel when the box is closed otherwise.
+SaveChoice AskToSaveChanges(QWidget* owner, const QString& title, const QString& question);
 std::optional<FileDialogAnswer> OpenFileDialog(QWidget* owner, const FileDialogRequest& request);
 std::optional<FileDialogAnswer> SaveFileDialog(QWidget* owner, const FileDialogRequest& request);
 

@@ -135,6 +135,10 @@ void QtPlatform::messageBox(const std::string& text) {
     ShowMessage(dialogOwner(), FromLocal(m_title), FromLocal(text));
 }
 
+SaveChoice QtPlatform::askToSaveChanges(const std::string& question) {
+    return AskToSaveChanges(dialogOwner(), FromLocal(m_title), FromLocal(question));
+}
+
 void QtPlatform::showLockNotice(const std::string& text) {
     // From the event loop: the file operation that met the lock may be half way through the
     // logic's work, which a modal loop run now would let timers and calls see.

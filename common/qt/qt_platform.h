@@ -35,6 +35,7 @@ public:
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
     void messageBox(const std::string& text) override;
+    SaveChoice askToSaveChanges(const std::string& question) override;
     void showLockNotice(const std::string& text) override;
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;

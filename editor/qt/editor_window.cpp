@@ -194,7 +194,6 @@ void SlotWidget::mouseMoveEvent(QMouseEvent* event) {
 // --- the window -------------------------------------------------------------------------------
 
 EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
-    setWindowTitle(kEditorCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
@@ -384,6 +383,9 @@ void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
 
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
+    const QString title = FromLocal(m_editor.documentName()) + "[*] \u2014 " + kEditorTitle;
+    if (windowTitle() != title) setWindowTitle(title);
+    setWindowModified(m_editor.modified());
     const EditorScreen& screen = m_editor.screen();
     m_skin->setPicture(std::dynamic_pointer_cast<const QtPicture>(doc.skin));
     const TwipRect skin = m_editor.skinRect();
@@ -468,8 +470,13 @@ void EditorWindow::changeEvent(QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QCoreApplication::quit();  // no question: nothing is saved
+    // As Quit: unsaved changes are asked about, and a cancel keeps the window.
+    run("mnuquit");
+    if (m_editor.quitRequested()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,7 @@
 editor started, fed that picture and its File menu opened with real input."""
 import os
 
-from program_case import ProgramCase
+from program_case import EDITOR_WINDOW, ProgramCase
 from x11_session import wait_for, write_bitmap
 
 FACE = (40, 160, 90)  # the picture's colour, found on screen to locate it
@@ -16,7 +16,7 @@ class EditorCase(ProgramCase):
     def start_editor(self):
         """The editor, started and holding the keyboard."""
         self.run_program("editor")
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        editor = self.x.wait_window(EDITOR_WINDOW)[0]
         self.x.activate(editor)
         return editor
 

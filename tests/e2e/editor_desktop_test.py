@@ -33,6 +33,9 @@ class EditorDesktopTest(EditorCase):
     def test_the_keyboard_stays_with_the_editor_after_its_dialogs(self):
         os.remove(os.path.join(self.folder, "docs", "readme.html"))  # so that Help answers with a message
         editor = self.start_editor()
+        # A window of its own in the task bar and the window switcher, as any document's.
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", self.x.net_wm_state(editor))
+        self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", self.x.net_wm_state(editor))
         self.import_picture()
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         self.x.click(found[0] + 30, found[1] + 30)  # a hotspot of 20 x 20, selected

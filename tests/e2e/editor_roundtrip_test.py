@@ -53,6 +53,32 @@ class EditorRoundTripTest(EditorCase):
             self.x.click(500 + x - 8 + 10, 500 + y - 10 + 10)
             wait_for(lambda: os.path.exists(os.path.join(self.base, f"ran{n}")), f"hotspot {n + 1}'s target")
 
+    def test_closing_with_unsaved_changes_asks_and_saves_or_stays(self):
+        editor = self.start_editor()
+        self.import_picture()
+        found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
+        self.x.click(found[0] + 30, found[1] + 30)  # a hotspot
+        self.x.wait_window("^Untitled\\* \u2014 Quorvanta Skin Editor$")  # marked as changed
+        question = "^Quorvanta Skin Editor$"
+        # Cancel keeps the editor and its skin.
+        self.x.close_window(editor)
+        box = self.x.wait_window(question)[0]
+        self.x.activate(box)
+        self.x.key("Escape")
+        wait_for(lambda: not self.x.visible_windows(question), "the question to close")
+        self.assertIsNone(self.processes[0].poll())
+        self.assertTrue(self.x.find_colour(FACE))
+        # Save (the default button) asks where, writes the skin, and the editor closes.
+        self.x.close_window(editor)
+        box = self.x.wait_window(question)[0]
+        self.x.activate(box)
+        self.x.key("Return")
+        made = os.path.join(self.skins, "kept.qs")
+        self.x.answer_file_dialog("Save as..", made)
+        self.assertEqual(self.processes[0].wait(10), 0)
+        with open(made) as f:
+            self.assertIn("[Hotspot 1]", f.read())
+
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
         self.start_editor()
         self.import_picture()

@@ -6,7 +6,7 @@ import struct
 import subprocess
 import unittest
 
-from program_case import Hotspot, ProgramCase, instance_section, write_skin
+from program_case import EDITOR_WINDOW, Hotspot, ProgramCase, instance_section, write_skin
 from x11_session import wait_for, write_bitmap
 
 LAUNCHER = r"^Quorvanta 2\.0 \((.+)\.qs\)$"
@@ -51,7 +51,7 @@ class HostileSkinTest(ProgramCase):
 
     def assert_editor_names_it_and_goes_on(self, process):
         self.x.confirm_message(EDITOR_TITLE)
-        self.x.wait_window("^" + EDITOR_TITLE)
+        self.x.wait_window(EDITOR_WINDOW)
         self.assertIsNone(process.poll())
         process.kill()
         process.wait(10)

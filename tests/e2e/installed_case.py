@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from program_case import instance_section, read_settings, settings_text
+from program_case import EDITOR_WINDOW, instance_section, read_settings, settings_text
 from x11_session import XSession, kill_programs_in, wait_for, write_bitmap
 
 USER = "nobody"
@@ -117,7 +117,7 @@ class InstalledCase(unittest.TestCase):
         write_bitmap(os.path.join(skins, "made.bmp"), 140, 80, FACE)
         self.give_to_user(os.path.join(skins, "made.bmp"))
         editor_process = self.run_as_user(os.path.join(bin_folder, "quorvanta-editor"))
-        editor = self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        editor = self.x.wait_window(EDITOR_WINDOW)[0]
         self.x.activate(editor)
         self.x.key("ctrl+i")
         self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(skins, "made.bmp"))

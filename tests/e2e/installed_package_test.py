@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 from installed_case import InstalledCase, files_in
-from program_case import instance_section, read_settings, settings_text
+from program_case import EDITOR_WINDOW, instance_section, read_settings, settings_text
 
 
 def package_installed():
@@ -32,7 +32,7 @@ class InstalledPackageTest(InstalledCase):
         self.assertEqual(os.stat(os.path.dirname(ini)).st_mode & 0o777, 0o700)
         self.assertEqual(files_in(data), before)
         self.run_as_user("/usr/bin/quorvanta-editor")
-        self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")
+        self.x.wait_window(EDITOR_WINDOW)
 
 
 if __name__ == "__main__":

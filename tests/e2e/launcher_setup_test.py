@@ -6,7 +6,7 @@ import re
 import subprocess
 import unittest
 
-from program_case import ProgramCase, instance_section, write_skin
+from program_case import EDITOR_WINDOW, ProgramCase, instance_section, write_skin
 from x11_session import wait_for, write_bitmap, write_script
 
 FACE = (40, 160, 90)
@@ -104,7 +104,7 @@ class LauncherSetupTest(ProgramCase):
             self.assertEqual(f.read().strip(), os.path.join(self.skins, "face.qs"))
 
         self.choose(*SETUP, "Down", "Down", "Down")  # Edit face.qs in skin editor..
-        self.x.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")
+        self.x.wait_window(EDITOR_WINDOW)
         # The editor, centred above the launcher's place, shows the skin's picture.
         wait_for(lambda: (lambda at: at and at[1] < 500)(self.x.find_colour(FACE)), "the skin in the editor")
 

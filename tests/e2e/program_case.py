@@ -31,6 +31,10 @@ def kept_above_under_kwin6(test):
     return test
 
 
+# The skin editor's main window: its skin's name (with a mark when changed), then the program's.
+EDITOR_WINDOW = "^.+ \u2014 Quorvanta Skin Editor$"
+
+
 def instance_section(n, skin="sample.qs", dock=1, x=634, y=200, edge=3, axis=1, on_top=1):
     """An instance section with the settings a first start writes, but for those given."""
     return (f"[Skin {n}]\r\nskin_path={skin}\r\nskin_dock={dock}\r\nskin_x={x}\r\nskin_y={y}\r\nskin_lip=6\r\n"

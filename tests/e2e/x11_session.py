@@ -129,6 +129,16 @@ class XSession:
     def net_wm_state(self, window):
         return set(re.findall(r"_NET_WM_STATE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_STATE")))
 
+    def close_window(self, window):
+        """Asks the window manager to close the window, as its close button does (_NET_CLOSE_WINDOW)."""
+        from Xlib.protocol import event as xevent
+        root = self.x.screen().root
+        message = xevent.ClientMessage(window=self.x.create_resource_object("window", window),
+                                       client_type=self.x.intern_atom("_NET_CLOSE_WINDOW"),
+                                       data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+
     def window_type(self, window):
         return set(re.findall(r"_NET_WM_WINDOW_TYPE_\w+", self.run("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE")))
 

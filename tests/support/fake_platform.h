@@ -139,6 +139,15 @@ public:
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
     void messageBox(const std::string& text) override { messages.push_back(text); }
+    // Each question is kept, and answered with the next of saveChoices; when none is left, with
+    // Discard, as a user who goes on with the command.
+    SaveChoice askToSaveChanges(const std::string& question) override {
+        questions.push_back(question);
+        if (saveChoices.empty()) return SaveChoice::discard;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
+    }
     std::optional<FileDialogAnswer> openFileDialog(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> popupMenu(const std::vector<MenuItem>& items) override;
@@ -191,6 +200,8 @@ public:
     int frames = 0;
 
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<SaveChoice> saveChoices;
     bool shapeRefused = false;  // true: the window system cannot take any shape
     std::vector<Launch> launches;
     // Called at each launch, to see what the window looked like at that moment.
