@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "editor_constants.h"
 #include "files.h"
 #include "old_skin.h"
+#include "picture_scales.h"
 #include "skin_description.h"
 #include "storage_constants.h"
 #include "text.h"
@@ -411,6 +413,7 @@ void SkinEditor::ImportOldSkin() {
                               : m_platform.loadPicture(ResolveBitmapPath(answer->path, m_doc.bmppath));
     if (picture) {
         m_doc.skin = std::move(picture);
+        m_doc.picturefile = ResolveBitmapPath(answer->path, m_doc.bmppath);
     } else {
         m_platform.messageBox(kMsgOldSkinBitmap);
     }
@@ -463,6 +466,7 @@ void SkinEditor::ImportBmp() {
     }
     m_doc.skin = std::move(picture);
     m_doc.bmppath = answer->path.substr(0, 200);
+    m_doc.picturefile = answer->path;
     showTotal();
     m_screen.saveAsEnabled = true;
     m_screen.importBmpEnabled = false;
@@ -505,6 +509,7 @@ void SkinEditor::openSkin(const std::string& path) {
     m_doc.skin = std::move(picture);
     m_doc.skinShown = true;
     m_doc.bmppath = read.bmp_path.substr(0, 200);
+    m_doc.picturefile = bitmap;
 
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
     int n = 1;
@@ -545,6 +550,40 @@ std::vector<EditorHotspotWrite> SkinEditor::hotspotsToWrite() const {
                             slot.temptip, slot.tempquit, slot.temphotspottype});
     }
     return hotspots;
+}
+
+std::optional<std::string> SkinEditor::bringPictureTo(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const std::string name = FileNameOf(m_doc.bmppath);
+    if (m_doc.picturefile.empty()) return name;  // nothing known to bring
+    std::error_code error;
+    const fs::path source(m_doc.picturefile);
+    if (fs::equivalent(source.parent_path().empty() ? fs::path(".") : source.parent_path(), folder, error))
+        return name;
+    const std::optional<std::string> bytes = ReadFileBytes(m_doc.picturefile, kLargestPictureFile + 1);
+    if (!bytes || bytes->size() > kLargestPictureFile) return std::nullopt;
+    // The larger drawings go along, renamed with the picture.
+    std::vector<std::pair<std::string, std::string>> drawings;  // the ending after the stem, the bytes
+    const std::string stem = fs::path(name).stem().string(), extension = fs::path(name).extension().string();
+    for (fs::directory_iterator it(source.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (!CompanionScale(name, candidate)) continue;
+        const std::optional<std::string> drawing = ReadFileBytes(it->path().string(), kLargestPictureFile + 1);
+        if (drawing && drawing->size() <= kLargestPictureFile)
+            drawings.emplace_back(candidate.substr(stem.size()), *drawing);
+    }
+    // A different picture of the same name already there is kept: this one takes a name of its own.
+    std::string chosen = stem;
+    for (int n = 2;; ++n) {
+        const std::optional<std::string> there = ReadFileBytes(folder + "/" + chosen + extension, bytes->size() + 1);
+        if (!there || *there == *bytes) break;
+        chosen = stem + "-" + std::to_string(n);
+    }
+    if (!ReplaceFileContent(folder + "/" + chosen + extension, *bytes)) return std::nullopt;
+    for (const auto& [ending, drawing] : drawings) {
+        if (!ReplaceFileContent(folder + "/" + chosen + ending, drawing)) return std::nullopt;
+    }
+    return chosen + extension;
 }
 
 bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppath) {
@@ -617,13 +656,20 @@ void SkinEditor::SaveAs() {
     std::optional<FileDialogAnswer> answer =
         askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true, kSkinSuffix);
     if (!answer) return;
-    const std::string bmppath = FileNameOf(m_doc.bmppath);
-    if (!writeDocument(answer->path, bmppath)) {
+    // The launcher reads the picture beside the skin: one elsewhere is brought along.
+    const std::optional<std::string> bmppath = bringPictureTo(FolderOf(answer->path));
+    if (!bmppath) {
+        m_platform.messageBox("The skin " + answer->path + " cannot be saved: its picture " + m_doc.picturefile +
+                              " cannot be copied beside it.");
+        return;
+    }
+    if (!writeDocument(answer->path, *bmppath)) {
         m_platform.messageBox("The skin " + answer->path + " cannot be saved: the folder cannot be written to.");
         return;  // Save keeps writing the file it wrote last
     }
     m_doc.skinfile = answer->path;
-    m_doc.bmppath = bmppath;
+    if (!m_doc.picturefile.empty()) m_doc.picturefile = FolderOf(answer->path) + "/" + *bmppath;
+    m_doc.bmppath = *bmppath;
     m_doc.selected = 1;
     m_screen.saveAsEnabled = false;
     m_screen.saveEnabled = true;

@@ -29,6 +29,7 @@ struct EditorDocument {
     std::shared_ptr<const Picture> skin;  // the loaded bitmap
     bool skinShown = false;
     std::string bmppath;   // as it goes into bmp_path (at most 200 characters)
+    std::string picturefile;  // where the picture was read from
     std::string skinfile;  // the description file of Open and Save as
     std::array<HotspotSlot, 41> hotspot{};  // slots 1 to 40; 0 is unused
     int hotspotcount = 0;
@@ -141,6 +142,9 @@ private:
     void showTotal();
     HotspotSlot* target();
     bool writeDocument(const std::string& path, const std::string& bmppath);
+    // Puts the picture, and its larger drawings, in folder unless they are there already; the name
+    // the picture has there, or nullopt when it could not be written.
+    std::optional<std::string> bringPictureTo(const std::string& folder);
     // The description the skin would be saved as; empty while no picture is shown.
     std::string documentText() const;
     std::vector<EditorHotspotWrite> hotspotsToWrite() const;

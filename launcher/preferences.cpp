@@ -67,9 +67,15 @@ bool Preferences::skinNameExists(const std::string& name) const {
 
 void Preferences::save() {
     const std::string skin = m_view.text(PreferenceField::txtSkin1);
-    // A skin the rebuilt window could not show is refused like a missing one.
-    if (!skinNameExists(skin) || !LoadSkin(m_platform, SkinFilePath(m_platform, skin)).problem.empty()) {
+    if (!skinNameExists(skin)) {
         m_platform.messageBox(kMsgSkinNotFoundStart + skin + kMsgSkinNotFoundEnd);
+        return;
+    }
+    // A skin there that the rebuilt window could not show is refused with what is wrong with it:
+    // its picture, often, left behind in another folder.
+    const std::string skinFile = SkinFilePath(m_platform, skin);
+    if (const std::string problem = LoadSkin(m_platform, skinFile).problem; !problem.empty()) {
+        m_platform.messageBox(kSkinProblemIntro + skinFile + ": " + problem);
         return;
     }
     // Each value must also be one the launcher can read back: 16 bits, the tolerances in twips.

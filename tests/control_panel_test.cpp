@@ -323,9 +323,11 @@ TEST_F(ControlPanelTest, SavingValidatesMarksAndWritesNothingWhenRefused) {
         {"tolerances beyond 16 bits in twips", {{F::txtTolerenceOut, "2185"}, {F::txtTolerenceIn, "3000"}}, incorrect,
          {F::txtTolerenceOut, F::txtTolerenceIn}},
         {"a skin whose picture is missing", {{F::txtSkin1, "broken.qs"}},
-         kMsgSkinNotFoundStart + std::string("broken.qs") + kMsgSkinNotFoundEnd, {}},
+         kSkinProblemIntro + platform.path("skins/broken.qs").string() + ": " + kSkinPicture +
+             platform.path("skins/gone.bmp").string() + kSkinPictureMissing, {}},
         {"a skin of no height", {{F::txtSkin1, "flat.qs"}},
-         kMsgSkinNotFoundStart + std::string("flat.qs") + kMsgSkinNotFoundEnd, {}},
+         kSkinProblemIntro + platform.path("skins/flat.qs").string() + ": " + kSkinBadSizeStart + "20 x 0" +
+             kSkinBadSizeEnd, {}},
     };
     const std::string before = platform.readFile("quorvanta.ini");
     for (const Case& c : cases) {

@@ -616,3 +616,38 @@ TEST_F(EditorTest, ASaveThatFailsKeepsTheSkinAndItsChanges) {
 
 }  // namespace
 }  // namespace quorvanta
+
+namespace quorvanta {
+namespace {
+
+TEST_F(EditorTest, SaveAsBringsThePictureAndItsLargerDrawingsBesideTheSkin) {
+    platform.writeFile("art/face@2x.png", "larger drawing");
+    platform.writeFile("art/other@2x.png", "not this picture's");
+    import(64, 232, "art/face.bmp");
+    clickSkin(20, 20);
+    std::string saved = saveAs("skins/made.qs");
+    EXPECT_NE(saved.find("bmp_path=face.bmp"), std::string::npos);
+    EXPECT_EQ(platform.readFile("skins/face.bmp"), platform.readFile("art/face.bmp"));
+    EXPECT_EQ(platform.readFile("skins/face@2x.png"), "larger drawing");
+    EXPECT_FALSE(std::filesystem::exists(platform.path("skins/other@2x.png")));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(editor.modified());
+
+    // Another picture of the same name, from elsewhere: the one there is kept, this one renamed.
+    editor.runCommand("mnunew");
+    platform.writeBitmap("elsewhere/face.bmp", 30, 40);
+    platform.writeFile("elsewhere/face@2x.png", "its larger drawing");
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("elsewhere/face.bmp").string(), 0});
+    editor.runCommand("loadbmp");
+    saved = saveAs("skins/third.qs");
+    EXPECT_NE(saved.find("bmp_path=face-2.bmp"), std::string::npos);
+    EXPECT_EQ(platform.readFile("skins/face-2.bmp"), platform.readFile("elsewhere/face.bmp"));
+    EXPECT_EQ(platform.readFile("skins/face-2@2x.png"), "its larger drawing");
+    EXPECT_EQ(platform.readFile("skins/face.bmp"), platform.readFile("art/face.bmp"));
+    EXPECT_EQ(platform.readFile("skins/face@2x.png"), "larger drawing");
+    // What the launcher reads is there.
+    EXPECT_EQ(ReadSkinForLauncher(platform, platform.path("skins/third.qs").string()).error, SkinReadError::none);
+}
+
+}  // namespace
+}  // namespace quorvanta

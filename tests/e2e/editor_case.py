@@ -20,9 +20,14 @@ class EditorCase(ProgramCase):
         self.x.activate(editor)
         return editor
 
-    def import_picture(self):
+    def import_picture(self, folder=None):
+        """Imports made.bmp, from the skins folder unless another folder is given."""
+        picture = os.path.join(folder or self.skins, "made.bmp")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            os.replace(os.path.join(self.skins, "made.bmp"), picture)
         self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(self.skins, "made.bmp"))
+        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", picture)
 
     def open_file_menu(self, editor):
         at = self.x.geometry(editor)

@@ -81,7 +81,8 @@ class EditorRoundTripTest(EditorCase):
 
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
         self.start_editor()
-        self.import_picture()
+        # The picture lies in another folder: saved beside the skin, it comes along.
+        self.import_picture(os.path.join(self.base, "pictures"))
         # The picture's first pixel inside its magenta frame is at (1, 1).
         found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         origin = (found[0] - 1, found[1] - 1)
