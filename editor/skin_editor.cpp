@@ -301,6 +301,32 @@ void SkinEditor::ClearSelectedHotspot() {
     showTotal();
 }
 
+HotspotEdit SkinEditor::hotspotEdit() const {
+    return {m_doc.hotspot, m_doc.hotspotcount, m_doc.selected, m_doc.lblhotspot};
+}
+
+void SkinEditor::restoreHotspots(const HotspotEdit& edit) {
+    m_doc.hotspot = edit.hotspot;
+    m_doc.hotspotcount = edit.hotspotcount;
+    m_doc.selected = edit.selected;
+    m_doc.lblhotspot = edit.lblhotspot;
+    m_doc.placing = false;
+    showTotal();
+    RefreshHotspotInfo();
+}
+
+void SkinEditor::selectHotspot(int step) {
+    const int from = m_doc.lblhotspot.value_or(step > 0 ? 0 : kSlotCount + 1);
+    for (int tried = 1; tried <= kSlotCount; ++tried) {
+        const int n = ((from - 1 + step * tried) % kSlotCount + kSlotCount) % kSlotCount + 1;
+        if (!m_doc.hotspot[std::size_t(n)].shown) continue;
+        m_doc.selected = n;
+        m_doc.lblhotspot = n;
+        RefreshHotspotInfo();
+        return;
+    }
+}
+
 void SkinEditor::ClearHotspots() {
     for (int n = 1; n <= kSlotCount; ++n) {
         m_doc.hotspot[std::size_t(n)].shown = false;
@@ -350,6 +376,17 @@ void SkinEditor::runCommand(const std::string& command) {
         ClearHotspots();
     } else if (command == "mnuclearhotspot") {
         ClearSelectedHotspot();
+    } else if (command == "mnudelete") {
+        // The hotspot the panel shows, as the Delete key means it.
+        if (m_doc.lblhotspot && m_doc.hotspot[std::size_t(*m_doc.lblhotspot)].shown) {
+            m_doc.selected = *m_doc.lblhotspot;
+            ClearSelectedHotspot();
+            m_doc.lblhotspot.reset();
+        }
+    } else if (command == "mnuselectnext") {
+        selectHotspot(1);
+    } else if (command == "mnuselectprevious") {
+        selectHotspot(-1);
     } else if (command == "mnulaunchfile") {
         chooseKind(kKindFile);
     } else if (command == "mnuopenfolder") {
@@ -423,6 +460,7 @@ void SkinEditor::ImportOldSkin() {
     m_screen.importBmpEnabled = false;
     MoveControls();
     m_doc.selected = 1;
+    ++m_documentNumber;
 }
 
 std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title,
@@ -447,6 +485,7 @@ void SkinEditor::New() {
     m_screen.importBmpEnabled = true;
     m_screen.saveEnabled = false;
     m_screen.saveAsEnabled = false;
+    ++m_documentNumber;
     markSaved();
 }
 
@@ -467,6 +506,7 @@ void SkinEditor::ImportBmp() {
     m_doc.skin = std::move(picture);
     m_doc.bmppath = answer->path.substr(0, 200);
     m_doc.picturefile = answer->path;
+    ++m_documentNumber;
     showTotal();
     m_screen.saveAsEnabled = true;
     m_screen.importBmpEnabled = false;
@@ -537,6 +577,7 @@ void SkinEditor::openSkin(const std::string& path) {
     m_screen.importBmpEnabled = false;
     m_doc.selected = 1;
     MoveControls();
+    ++m_documentNumber;
     markSaved();
 }
 

@@ -38,6 +38,14 @@ struct EditorDocument {
     bool placing = false;
 };
 
+// The hotspots as the user's edits leave them: what an undo takes back.
+struct HotspotEdit {
+    std::array<HotspotSlot, 41> hotspot{};
+    int hotspotcount = 0;
+    int selected = 1;
+    std::optional<int> lblhotspot;
+};
+
 // What the main window shows besides the document; the view draws it after every event.
 struct EditorScreen {
     float windowWidth = 0;  // twips
@@ -115,6 +123,14 @@ public:
     // Whether the program should end (Quit or the window closed).
     bool quitRequested() const { return m_quit; }
 
+    // The hotspots now, and the same put back (an undo or a redo), the panel showing them.
+    HotspotEdit hotspotEdit() const;
+    void restoreHotspots(const HotspotEdit& edit);
+    // Counts the documents: a new, opened or imported skin is another one, whose edits are its own.
+    int documentNumber() const { return m_documentNumber; }
+    // The description the skin would be saved as; empty while no picture is shown.
+    std::string documentText() const;
+
     // Whether the skin differs from what was last opened or saved (nothing, for a new one).
     bool modified() const { return documentText() != m_savedText; }
     // The skin's file name, or "Untitled" before it has one.
@@ -145,8 +161,8 @@ private:
     // Puts the picture, and its larger drawings, in folder unless they are there already; the name
     // the picture has there, or nullopt when it could not be written.
     std::optional<std::string> bringPictureTo(const std::string& folder);
-    // The description the skin would be saved as; empty while no picture is shown.
-    std::string documentText() const;
+    // Makes the next (step 1) or previous (-1) shown hotspot the selected one, the panel's.
+    void selectHotspot(int step);
     std::vector<EditorHotspotWrite> hotspotsToWrite() const;
     // Before a command would throw changes away: asks whether to save them first. False when
     // the user cancels, or chose to save and the skin was not saved.
@@ -162,6 +178,7 @@ private:
     EditorScreen m_screen;
     bool m_quit = false;
     std::string m_savedText;
+    int m_documentNumber = 0;
     // The file last chosen in each dialog, offered again by it.
     std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile, m_importDialogFile;
 };

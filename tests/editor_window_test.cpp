@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(window.size(), QSize(333, 320));  // 5000 x 4800 twips
         QStringList menus;
         for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
-        QCOMPARE(menus, QStringList({"File", "Skin", "Help"}));
+        QCOMPARE(menus, QStringList({"&File", "&Edit", "&Skin", "&Help"}));
         QCOMPARE(window.action("mnuopen")->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(window.action("mnusave")->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(window.action("loadbmp")->shortcut(), QKeySequence("Ctrl+I"));
@@ -265,6 +265,75 @@ private slots:
         QCOMPARE(shown.pixel(2 + 30, 2 + 10), qRgb(200, 30, 30));
     }
 
+    void everyChangeToTheHotspotsUndoesAndRedoesToTheSameFile() {
+        QTemporaryDir dir;
+        ScriptedPlatform platform;
+        SkinEditor editor(platform);
+        EditorWindow window(editor);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
+        window.action("loadbmp")->trigger();
+        QVERIFY(!window.action("mnuundo")->isEnabled());  // an import starts the document
+        std::vector<std::string> texts{editor.documentText()};
+        auto step = [&](const char* what) {
+            QVERIFY2(editor.documentText() != texts.back(), what);
+            texts.push_back(editor.documentText());
+        };
+        QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
+        step("added");
+        QTest::keyClick(window.canvas(), Qt::Key_Right);
+        step("grown");
+        QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(50, 80));
+        step("another added");
+        QTest::mouseClick(window.slot(1), Qt::LeftButton, {}, QPoint(5, 5));  // selects, changes nothing
+        QCOMPARE(int(texts.size()), 4);
+        QVERIFY(window.slot(1)->selected() && !window.slot(2)->selected());
+        window.action("mnuselectnext")->trigger();
+        QVERIFY(!window.slot(1)->selected() && window.slot(2)->selected());
+        window.action("mnuselectprevious")->trigger();
+        QVERIFY(window.slot(1)->selected() && !window.slot(2)->selected());
+        QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));
+        window.tipField()->setFocus();
+        QTest::keyClicks(window.tipField(), "Hi");
+        step("tip typed");  // two keys, two steps
+        texts.erase(texts.end() - 2);
+        texts.push_back(editor.documentText());
+        window.action("mnudelete")->trigger();
+        step("the first deleted");
+        QCOMPARE(window.slot(1)->isHidden(), true);
+
+        const std::vector<std::string> done = texts;
+        const int steps = window.undoStack()->count();
+        QCOMPARE(steps, 6);  // added, grown, added, "H", "i", deleted
+        for (int n = 0; n < steps; ++n) window.undoStack()->undo();
+        QCOMPARE(editor.documentText(), done.front());
+        QVERIFY(window.slot(1)->isHidden() && window.slot(2)->isHidden());
+        for (int n = 0; n < steps; ++n) window.undoStack()->redo();
+        QCOMPARE(editor.documentText(), done.back());
+        QVERIFY(window.slot(1)->isHidden() && !window.slot(2)->isHidden());
+
+        // Saved before the round trip and after it: the same bytes.
+        const QString path = dir.path() + "/made.qs";
+        platform.saveAnswer = FileDialogAnswer{path.toStdString(), 0};
+        window.action("mnusaveas")->trigger();
+        auto bytes = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(before.contains("[Hotspot 1]"));
+        for (int n = 0; n < steps; ++n) window.undoStack()->undo();
+        QVERIFY(editor.modified());
+        for (int n = 0; n < steps; ++n) window.undoStack()->redo();
+        QVERIFY(!editor.modified());
+        window.action("mnusave")->trigger();
+        QCOMPARE(bytes(), before);
+
+        window.action("mnunew")->trigger();
+        QVERIFY(!window.action("mnuundo")->isEnabled());  // a new document has its own steps
+    }
+
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {
         QTemporaryDir dir;
         ScriptedPlatform platform;
@@ -312,6 +381,7 @@ private slots:
         }
 
         // Pointer movement below the panel's top enables it; over the picture it is disabled again.
+        QTest::mouseMove(window.canvas(), QPoint(5, 5));  // a move even where an earlier test left the pointer
         QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));
         TRY_VERIFY(window.panel()->isEnabled());
         QTest::mouseMove(window.skinPicture(), QPoint(10, 10));

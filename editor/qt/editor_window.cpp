@@ -181,6 +181,16 @@ void SlotWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, marker);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, width() - 1, height() - 1);
+    if (m_selected) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    }
+}
+
+void SlotWidget::setSelected(bool selected) {
+    if (selected == m_selected) return;
+    m_selected = selected;
+    update();
 }
 
 void SlotWidget::mousePressEvent(QMouseEvent* event) {
@@ -216,16 +226,37 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
             m_actions[command] = action;
         }
     };
-    addMenu("File", {{"mnunew", "New", nullptr},
-                     {"mnuopen", "Open..", "Ctrl+O"},
-                     {"mnusave", "Save", "Ctrl+S"},
-                     {"mnusaveas", "Save as..", nullptr},
-                     {nullptr, nullptr, nullptr},
-                     {"mnuimportv3", "Import pre-1.0 skin..", nullptr},
-                     {nullptr, nullptr, nullptr},
-                     {"mnuquit", "Quit", nullptr}});
-    addMenu("Skin", {{"loadbmp", "Import BMP..", "Ctrl+I"}, {nullptr, nullptr, nullptr}, {"mnuclear", "Clear hotspots", nullptr}});
-    addMenu("Help", {{"mnuabout", "About..", "Ctrl+A"}, {"mnuhelp", "Help..", "Ctrl+H"}});
+    addMenu("&File", {{"mnunew", "&New", "Ctrl+N"},
+                      {"mnuopen", "&Open..", "Ctrl+O"},
+                      {"mnusave", "&Save", "Ctrl+S"},
+                      {"mnusaveas", "Save &as..", "Ctrl+Shift+S"},
+                      {nullptr, nullptr, nullptr},
+                      {"mnuimportv3", "Import &pre-1.0 skin..", nullptr},
+                      {nullptr, nullptr, nullptr},
+                      {"mnuquit", "&Quit", "Ctrl+Q"}});
+    // Edit: undo and redo take back and put back each change to the hotspots.
+    m_undo = new QUndoStack(this);
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    QAction* undo = m_undo->createUndoAction(this, "&Undo");
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_undo->createRedoAction(this, "&Redo");
+    redo->setShortcuts({QKeySequence::Redo, QKeySequence("Ctrl+Shift+Z")});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    m_actions["mnuundo"] = undo;
+    m_actions["mnuredo"] = redo;
+    edit->addSeparator();
+    for (const Entry& entry : {Entry{"mnudelete", "&Delete hotspot", "Del"},
+                               Entry{"mnuselectnext", "Select &next hotspot", "Ctrl+PgDown"},
+                               Entry{"mnuselectprevious", "Select &previous hotspot", "Ctrl+PgUp"}}) {
+        QAction* action = edit->addAction(entry.caption);
+        action->setShortcut(QKeySequence(entry.shortcut));
+        const std::string command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        m_actions[command] = action;
+    }
+    addMenu("&Skin", {{"loadbmp", "&Import BMP..", "Ctrl+I"}, {nullptr, nullptr, nullptr}, {"mnuclear", "&Clear hotspots", nullptr}});
+    addMenu("&Help", {{"mnuabout", "&About..", "Ctrl+A"}, {"mnuhelp", "&Help..", "Ctrl+H"}});
 
     // The design measured its texts in an 8-point face; the desktop's family at that size keeps
     // them within their places.
@@ -397,6 +428,7 @@ void EditorWindow::render() {
         const HotspotPixels shown = m_editor.slotPixels(spot);
         widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
         widget->setVisible(spot.shown);
+        widget->setSelected(spot.shown && doc.lblhotspot == n);
         if (spot.shown) widget->raise();
     }
 
@@ -433,8 +465,50 @@ void EditorWindow::render() {
 }
 
 void EditorWindow::after() {
+    recordEdit();
     render();
     if (m_editor.quitRequested()) QCoreApplication::quit();
+}
+
+namespace {
+
+// One change to the hotspots: the hotspots before it and after it.
+class HotspotChange : public QUndoCommand {
+public:
+    HotspotChange(EditorWindow& window, HotspotEdit before, HotspotEdit after)
+        : m_window(window), m_before(std::move(before)), m_after(std::move(after)) {}
+    void undo() override { m_window.restoreEdit(m_before); }
+    void redo() override {
+        if (m_done) m_window.restoreEdit(m_after);
+        m_done = true;  // pushed once made: the change is already there
+    }
+
+private:
+    EditorWindow& m_window;
+    HotspotEdit m_before, m_after;
+    bool m_done = false;
+};
+
+}  // namespace
+
+void EditorWindow::recordEdit() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    const std::string text = m_editor.documentText();
+    if (m_editor.documentNumber() != m_lastDocument) {
+        m_undo->clear();
+        m_lastDocument = m_editor.documentNumber();
+    } else if (text != m_lastText) {
+        m_undo->push(new HotspotChange(*this, m_lastEdit, m_editor.hotspotEdit()));
+    }
+    m_lastText = text;
+    m_lastEdit = m_editor.hotspotEdit();  // a new selection alone is no step, but undo keeps it
+}
+
+void EditorWindow::restoreEdit(const HotspotEdit& edit) {
+    m_editor.restoreHotspots(edit);
+    m_lastEdit = edit;
+    m_lastText = m_editor.documentText();
+    render();
 }
 
 void EditorWindow::run(const std::string& command) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QUndoStack>
 #include <memory>
 #include <QPushButton>
 #include <array>
@@ -44,6 +45,9 @@ public:
     QPushButton* browseButton() const { return m_browse; }
     QAction* action(const std::string& command) const { return m_actions.at(command); }
     AboutBox* aboutBox() const { return m_about; }
+    QUndoStack* undoStack() const { return m_undo; }
+    // Puts the hotspots of an undo or a redo back.
+    void restoreEdit(const HotspotEdit& edit);
 
     // Events of the child controls, in pixels of the control that had them.
     void run(const std::string& command);
@@ -58,6 +62,9 @@ protected:
 private:
     QRect place(float left, float top, float width, float height) const;
     void after();  // renders, and ends the program when the editor asks for it
+    // After an event: a change to the skin becomes a step that can be undone. A drag is one
+    // step, taken when the button comes up; a new document starts with none.
+    void recordEdit();
     // Places the texts of the window and the panel where the logic puts them, grown to what the
     // font needs, and sizes the window round them.
     void arrange(const EditorScreen& screen);
@@ -90,6 +97,10 @@ private:
     QCheckBox* m_quit = nullptr;
     std::map<std::string, QAction*> m_actions;
     AboutBox* m_about = nullptr;  // a window of its own, owned by this one
+    QUndoStack* m_undo = nullptr;
+    HotspotEdit m_lastEdit;       // the hotspots as the last step left them
+    std::string m_lastText;       // and the skin's description then
+    int m_lastDocument = -1;
 };
 
 // The skin picture: the bitmap inside a sunken border of 2 pixels.
@@ -114,6 +125,9 @@ private:
 class SlotWidget : public QWidget {
 public:
     SlotWidget(QWidget* parent, EditorWindow& window, int number);
+    // The hotspot the panel shows is outlined, so that the user sees what the keys and fields change.
+    void setSelected(bool selected);
+    bool selected() const { return m_selected; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +137,7 @@ protected:
 private:
     EditorWindow& m_window;
     int m_number;
+    bool m_selected = false;
 };
 
 // The about box: logo and two lines on white; any click on it closes it. It belongs to the
