@@ -306,6 +306,11 @@ private slots:
         const std::vector<std::string> done = texts;
         const int steps = window.undoStack()->count();
         QCOMPARE(steps, 6);  // added, grown, added, "H", "i", deleted
+        window.canvas()->setFocus();
+        QTest::keyClick(window.canvas(), Qt::Key_Z, Qt::ControlModifier);  // the keys, once each
+        QCOMPARE(window.undoStack()->index(), steps - 1);
+        QTest::keyClick(window.canvas(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window.undoStack()->index(), steps);
         for (int n = 0; n < steps; ++n) window.undoStack()->undo();
         QCOMPARE(editor.documentText(), done.front());
         QVERIFY(window.slot(1)->isHidden() && window.slot(2)->isHidden());

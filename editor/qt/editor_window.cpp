@@ -240,7 +240,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     QAction* undo = m_undo->createUndoAction(this, "&Undo");
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = m_undo->createRedoAction(this, "&Redo");
-    redo->setShortcuts({QKeySequence::Redo, QKeySequence("Ctrl+Shift+Z")});
+    redo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     edit->addAction(undo);
     edit->addAction(redo);
     m_actions["mnuundo"] = undo;
