@@ -8,6 +8,9 @@ import math
 import struct
 import zlib
 
+# The glyphs and shapes are the first sample skin's, so that both skins draw the same buttons.
+from make_sample import globe, house, mix, page, rounded_box
+
 W, H = 72, 240  # the 1x picture
 PAD = 4  # room around the panel for the shadow to fade out
 PANEL = (PAD, PAD, W - PAD, H - PAD)  # 64 x 232, the size of the first sample's panel
@@ -20,56 +23,9 @@ SHADOW_ALPHA = 0.35
 SHADOW_REACH = 4.0
 
 
-def rounded_box(x, y, x0, y0, x1, y1, r):
-    """Signed distance to a rounded rectangle (negative inside)."""
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
-    outside = math.hypot(max(qx, 0), max(qy, 0))
-    return outside + min(max(qx, qy), 0) - r
-
-
-def mix(a, b, t):
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
-
-
 def smoothstep(e0, e1, v):
     t = min(max((v - e0) / (e1 - e0), 0.0), 1.0)
     return t * t * (3 - 2 * t)
-
-
-def house(x, y, cx, cy):
-    # roof: triangle; body: square with a door cut out
-    if cy - 11 <= y <= cy - 1 and abs(x - cx) <= (y - (cy - 11)) * 1.1:
-        return True
-    if cy - 2 <= y <= cy + 10 and abs(x - cx) <= 8:
-        return not (cy + 3 <= y and abs(x - cx) <= 2.5)
-    return False
-
-
-def globe(x, y, cx, cy):
-    d = math.hypot(x - cx, y - cy)
-    if 10 <= d <= 12:
-        return True
-    if d < 10:
-        if abs(y - cy) <= 0.8 or abs(abs(y - cy) - 5.5) <= 0.7:
-            return True
-        if abs(x - cx) <= 0.8:
-            return True
-        e = ((x - cx) / 5.0) ** 2 + ((y - cy) / 10.5) ** 2
-        return 0.82 <= e <= 1.0
-    return False
-
-
-def page(x, y, cx, cy):
-    x0, x1, y0, y1 = cx - 8, cx + 8, cy - 11, cy + 11
-    if not (x0 <= x <= x1 and y0 <= y <= y1):
-        return False
-    if x - x1 + 6 > y - y0:  # folded corner cut off
-        return False
-    on_edge = x - x0 < 1.6 or x1 - x < 1.6 or y - y0 < 1.6 or y1 - y < 1.6 or abs((x - x1 + 6) - (y - y0)) < 1.2
-    lines = x0 + 4 <= x <= x1 - 4 and any(abs(y - ly) < 0.8 for ly in (cy - 2, cy + 2, cy + 6))
-    return on_edge or lines
 
 
 GLYPHS = [house, globe, page]

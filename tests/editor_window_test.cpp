@@ -42,6 +42,19 @@ std::string WritePicture(const QString& folder) {
     return face.save(path, "BMP") ? path.toStdString() : std::string();
 }
 
+// An editor window on the screen, with its platform and its logic.
+struct ShownEditor {
+    ShownEditor() { window.show(); }
+    // As the Import command does with the picture its dialog is answered with.
+    void import(const std::string& path) {
+        platform.answer = FileDialogAnswer{path, 0};
+        window.action("loadbmp")->trigger();
+    }
+    ScriptedPlatform platform;
+    SkinEditor editor{platform};
+    EditorWindow window{editor};
+};
+
 // Where a control draws its text, in its parent's coordinates, and whether the text fits there.
 struct TextPlace {
     QRect rect;
@@ -160,10 +173,8 @@ private slots:
     }
 
     void theAboutBoxBlocksTheWindowUntilItIsClicked() {
-        ScriptedPlatform platform;
-        SkinEditor editor(platform);
-        EditorWindow window(editor);
-        window.show();
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.action("mnuabout")->trigger();
@@ -236,10 +247,8 @@ private slots:
 
     void aPictureWithAlphaImportsAndShowsOverACheckerboard() {
         QTemporaryDir dir;
-        ScriptedPlatform platform;
-        SkinEditor editor(platform);
-        EditorWindow window(editor);
-        window.show();
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Transparent on the left, opaque red on the right.
         QImage face(40, 20, QImage::Format_ARGB32);
@@ -258,22 +267,19 @@ private slots:
         QVERIFY(offersPng);
         QVERIFY(platform.messages.empty());
         QCOMPARE(window.skinPicture()->size(), QSize(44, 24));
-        const QImage shown = window.skinPicture()->grab().toImage();
+        const QImage drawn = window.skinPicture()->grab().toImage();
         const QRgb light = qRgb(204, 204, 204), dark = qRgb(153, 153, 153);
-        QCOMPARE(shown.pixel(2 + 1, 2 + 1), light);
-        QCOMPARE(shown.pixel(2 + 9, 2 + 1), dark);
-        QCOMPARE(shown.pixel(2 + 30, 2 + 10), qRgb(200, 30, 30));
+        QCOMPARE(drawn.pixel(2 + 1, 2 + 1), light);
+        QCOMPARE(drawn.pixel(2 + 9, 2 + 1), dark);
+        QCOMPARE(drawn.pixel(2 + 30, 2 + 10), qRgb(200, 30, 30));
     }
 
     void everyChangeToTheHotspotsUndoesAndRedoesToTheSameFile() {
         QTemporaryDir dir;
-        ScriptedPlatform platform;
-        SkinEditor editor(platform);
-        EditorWindow window(editor);
-        window.show();
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
-        window.action("loadbmp")->trigger();
+        shown.import(WritePicture(dir.path()));
         QVERIFY(!window.action("mnuundo")->isEnabled());  // an import starts the document
         std::vector<std::string> texts{editor.documentText()};
         auto step = [&](const char* what) {
@@ -341,13 +347,10 @@ private slots:
 
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {
         QTemporaryDir dir;
-        ScriptedPlatform platform;
-        SkinEditor editor(platform);
-        EditorWindow window(editor);
-        window.show();
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform.answer = FileDialogAnswer{WritePicture(dir.path()), 0};
-        window.action("loadbmp")->trigger();
+        shown.import(WritePicture(dir.path()));
         QVERIFY(!window.skinPicture()->isHidden());
         QCOMPARE(window.skinPicture()->geometry(), QRect(6, 8, 68, 104));
         QCOMPARE(window.size(), QSize(333, 104 + 82 + 133));
