@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -123,6 +124,9 @@ void SkinEditor::skinPressed(int button, float x, float y) {
     m_doc.placing = true;
     ++m_doc.hotspotcount;
     showTotal();
+    // The new hotspot is the one the keys and the panel work on.
+    m_doc.lblhotspot = slot;
+    RefreshHotspotInfo();
 }
 
 void SkinEditor::skinMoved(int, float x, float y) {
@@ -180,25 +184,31 @@ void SkinEditor::GuardBorder() {
     }
 }
 
-void SkinEditor::keyPressed(ArrowKey key) {
-    if (m_doc.selected < 1) return;  // after Save no hotspot is selected
+void SkinEditor::keyPressed(ArrowKey key, bool resize, bool large) {
+    if (m_doc.selected < 1 || !m_doc.hotspot[std::size_t(m_doc.selected)].shown) return;
     HotspotSlot& slot = m_doc.hotspot[std::size_t(m_doc.selected)];
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    const float widthPixels = std::round(slot.width / tx), heightPixels = std::round(slot.height / ty);
-    switch (key) {
-        case ArrowKey::left:
-            if (widthPixels > 1) slot.width = (widthPixels - 1) * tx;  // never below one pixel
-            break;
-        case ArrowKey::up:
-            if (heightPixels > 1) slot.height = (heightPixels - 1) * ty;
-            break;
-        case ArrowKey::right:
-            if (widthPixels < kLargestKeyedSize) slot.width = (widthPixels + 1) * tx;
-            break;
-        case ArrowKey::down:
-            if (heightPixels < kLargestKeyedSize) slot.height = (heightPixels + 1) * ty;
-            break;
+    const float step = large ? 10 : 1;
+    const float dx = key == ArrowKey::left ? -step : key == ArrowKey::right ? step : 0;
+    const float dy = key == ArrowKey::up ? -step : key == ArrowKey::down ? step : 0;
+    // The bitmap inside the picture's border, in whole pixels of the canvas.
+    const TwipRect outer = skinRect();
+    const float left = outer.left / tx + kSkinBorderPixels, top = outer.top / ty + kSkinBorderPixels;
+    const float right = (outer.left + outer.width) / tx - kSkinBorderPixels,
+                bottom = (outer.top + outer.height) / ty - kSkinBorderPixels;
+    float x = std::floor(slot.left / tx), y = std::floor(slot.top / ty);  // where it is shown
+    float width = std::round(slot.width / tx), height = std::round(slot.height / ty);
+    if (resize) {
+        width = std::clamp(width + dx, 1.0f, std::max(1.0f, right - x));
+        height = std::clamp(height + dy, 1.0f, std::max(1.0f, bottom - y));
+    } else {
+        x = std::clamp(x + dx, left, std::max(left, right - width));
+        y = std::clamp(y + dy, top, std::max(top, bottom - height));
     }
+    slot.left = x * tx;
+    slot.top = y * ty;
+    slot.width = width * tx;
+    slot.height = height * ty;
 }
 
 void SkinEditor::MoveControls() {

@@ -101,7 +101,9 @@ public:
     void hotspotPressed(int slot, int button);
     void hotspotMoved(int slot, int buttons, float x, float y);
 
-    void keyPressed(ArrowKey key);
+    // An arrow key moves the selected hotspot by a pixel, or with resize grows or shrinks it at
+    // its right or bottom edge; large makes it ten. It stays on the picture and keeps a pixel.
+    void keyPressed(ArrowKey key, bool resize = false, bool large = false);
 
     // The property panel.
     void pathEdited(const std::string& text);

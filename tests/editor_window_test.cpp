@@ -288,7 +288,7 @@ private slots:
         };
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
         step("added");
-        QTest::keyClick(window.canvas(), Qt::Key_Right);
+        QTest::keyClick(window.canvas(), Qt::Key_Right, Qt::ShiftModifier);
         step("grown");
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(50, 80));
         step("another added");
@@ -366,10 +366,13 @@ private slots:
 
         // With the panel disabled the window takes the arrow keys.
         QVERIFY(window.canvas()->hasFocus());
-        QTest::keyClick(window.canvas(), Qt::Key_Right);
+        QTest::keyClick(window.canvas(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(window.slot(1)->width(), 21);
-        QTest::keyClick(window.canvas(), Qt::Key_Down);
+        QTest::keyClick(window.canvas(), Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(window.slot(1)->size(), QSize(21, 21));
+        const QPoint at = window.slot(1)->pos();
+        QTest::keyClick(window.canvas(), Qt::Key_Right, Qt::ControlModifier);  // moved ten pixels
+        QCOMPARE(window.slot(1)->geometry(), QRect(at + QPoint(10, 0), QSize(21, 21)));
 
         // Each mark covers on the picture exactly the pixels its hotspot takes in the launcher.
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(47, 71));

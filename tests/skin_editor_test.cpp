@@ -132,7 +132,7 @@ TEST_F(EditorTest, ClicksCreateHotspotsThatFollowThePointerUntilRelease) {
     clickSkin(10, 60);
     EXPECT_TRUE(slot(2).shown && slot(3).shown);
     EXPECT_EQ(editor.document().selected, 3);
-    EXPECT_FALSE(editor.document().lblhotspot.has_value());  // created, not clicked
+    EXPECT_EQ(editor.document().lblhotspot, 3);  // a new hotspot is the panel's at once
 }
 
 TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
@@ -170,24 +170,33 @@ TEST_F(EditorTest, ADraggedHotspotIsKeptInsideThePicture) {
     EXPECT_EQ(editor.screen().hint, "Left-click to drag, right-click for more..");
 }
 
-TEST_F(EditorTest, ArrowKeysResizeTheSelectedHotspotWithinLimits) {
-    import();
-    clickSkin(10, 10);
-    auto pixels = [&](float twips) { return int(twips / 15); };
-    for (int i = 0; i < 28; ++i) editor.keyPressed(ArrowKey::right);  // 20 -> 48
-    EXPECT_EQ(pixels(slot(1).width), 48);
-    editor.keyPressed(ArrowKey::right);
-    editor.keyPressed(ArrowKey::right);
-    EXPECT_EQ(pixels(slot(1).width), 49);
-    editor.keyPressed(ArrowKey::up);
-    EXPECT_EQ(pixels(slot(1).height), 19);
-    for (int i = 0; i < 30; ++i) editor.keyPressed(ArrowKey::up);
-    EXPECT_EQ(pixels(slot(1).height), 1);  // shrinking stops at one pixel
-    editor.keyPressed(ArrowKey::down);
-    EXPECT_EQ(pixels(slot(1).height), 2);
-    for (int i = 0; i < 60; ++i) editor.keyPressed(ArrowKey::down);
-    EXPECT_EQ(pixels(slot(1).height), 49);
-    EXPECT_EQ(pixels(slot(1).width), 49);  // Down leaves the width alone
+TEST_F(EditorTest, ArrowKeysMoveAndShiftArrowsResizeTheSelectedHotspotOnThePicture) {
+    import(64, 232);  // the bitmap: canvas pixels 8..71 across, 10..241 down
+    clickSkin(10, 10);  // a 20 x 20 hotspot at canvas (10, 10)
+    struct Case {
+        const char* what;
+        ArrowKey key;
+        bool resize, large;
+        int times;
+        std::array<int, 4> rect;  // canvas pixels: left, top, width, height
+    };
+    const Case cases[] = {
+        {"right", ArrowKey::right, false, false, 1, {11, 10, 20, 20}},
+        {"ten down", ArrowKey::down, false, true, 1, {11, 20, 20, 20}},
+        {"left, stopped at the picture", ArrowKey::left, false, true, 3, {8, 20, 20, 20}},
+        {"grown past 49 pixels", ArrowKey::right, true, true, 4, {8, 20, 60, 20}},
+        {"grown to the picture's edge", ArrowKey::right, true, true, 1, {8, 20, 64, 20}},
+        {"moved right: it cannot", ArrowKey::right, false, false, 1, {8, 20, 64, 20}},
+        {"taller by a hundred", ArrowKey::down, true, true, 10, {8, 20, 64, 120}},
+        {"shrunk to a pixel", ArrowKey::up, true, true, 20, {8, 20, 64, 1}},
+        {"to the bottom", ArrowKey::down, false, true, 30, {8, 241, 64, 1}},
+    };
+    for (const Case& c : cases) {
+        for (int n = 0; n < c.times; ++n) editor.keyPressed(c.key, c.resize, c.large);
+        const std::array<int, 4> rect = {int(slot(1).left / 15), int(slot(1).top / 15), int(slot(1).width / 15),
+                                         int(slot(1).height / 15)};
+        EXPECT_EQ(rect, c.rect) << c.what;
+    }
 }
 
 TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
@@ -198,9 +207,10 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
 
     import();
     clickSkin(10, 10);
-    editor.pathEdited("/usr/bin/xterm");  // nothing clicked yet: no slot changes
-    EXPECT_EQ(slot(1).tempPath, "");
+    editor.pathEdited("/usr/bin/less");  // a new hotspot is the panel's at once
+    EXPECT_EQ(slot(1).tempPath, "/usr/bin/less");
     clickSkin(10, 60);
+    EXPECT_EQ(editor.screen().pathText, "");  // the next one's
     editor.hotspotPressed(1, kLeftButton);
     editor.pathEdited("/usr/bin/xterm");
     editor.tipEdited("Terminal");
@@ -253,7 +263,7 @@ TEST_F(EditorTest, ClearingKeepsTheSlotsSizesAndTexts) {
     clickSkin(10, 10);
     editor.hotspotPressed(1, kLeftButton);
     editor.tipEdited("kept");
-    editor.keyPressed(ArrowKey::left);
+    editor.keyPressed(ArrowKey::left, true);
     editor.runCommand("mnuclear");
     EXPECT_FALSE(slot(1).shown);
     EXPECT_EQ(slot(1).top, 3000);
@@ -434,7 +444,7 @@ TEST_F(EditorTest, AFailedOpenLeavesSaveWithTheFileItWroteLast) {
         EXPECT_EQ(editor.document().skinfile, victim);
         EXPECT_EQ(menus(), (Menus{true, true, false, true, false}));
         editor.hotspotPressed(1, kLeftButton);
-        editor.keyPressed(ArrowKey::down);
+        editor.keyPressed(ArrowKey::down, true);
         editor.runCommand("mnusave");
         EXPECT_EQ(platform.readFile(name), before);
         const int height = int(slot(1).height / 15);

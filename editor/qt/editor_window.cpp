@@ -566,7 +566,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
             const std::map<int, ArrowKey> arrows = {{Qt::Key_Left, ArrowKey::left}, {Qt::Key_Up, ArrowKey::up},
                                                     {Qt::Key_Right, ArrowKey::right}, {Qt::Key_Down, ArrowKey::down}};
             if (auto it = arrows.find(key); it != arrows.end()) {
-                m_editor.keyPressed(it->second);
+                const Qt::KeyboardModifiers held = static_cast<QKeyEvent*>(event)->modifiers();
+                m_editor.keyPressed(it->second, held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier));
                 after();
                 return true;
             }

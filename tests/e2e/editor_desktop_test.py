@@ -53,10 +53,10 @@ class EditorDesktopTest(EditorCase):
         self.x.click(box["x"] + box["width"] // 2, box["y"] + box["height"] - 10)
         wait_for(lambda: about not in self.owned_windows(editor), "the about box to close")
 
-        # After each dialog the keys go to the editor again, with no click: the arrows resize the
+        # After each dialog the keys go to the editor again, with no click: Shift and the arrows resize the
         # selected hotspot, Ctrl+S saves, Ctrl+O opens.
         self.keyboard_back(editor, "the about box")
-        self.x.key("Down", "Down", "Down")
+        self.x.key("shift+Down", "shift+Down", "shift+Down")
         self.open_file_menu(editor)
         self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
         self.x.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
@@ -64,8 +64,8 @@ class EditorDesktopTest(EditorCase):
         wait_for(lambda: os.path.exists(made) and self.saved_height(made, 23), "the skin saved as kept.qs")
         self.assertFalse(os.path.exists(os.path.join(self.skins, "kept")))
         self.keyboard_back(editor, "the Save as dialog")
-        self.x.key("Down", "Down", "ctrl+s")
-        wait_for(lambda: self.saved_height(made, 25), "the Down arrows and Ctrl+S after the Save as dialog")
+        self.x.key("shift+Down", "shift+Down", "ctrl+s")
+        wait_for(lambda: self.saved_height(made, 25), "Shift+Down twice and Ctrl+S after the Save as dialog")
         self.x.key("ctrl+h")
         self.x.confirm_message("Quorvanta Skin Editor")
         self.open_dialog_answers_the_keyboard(editor, "a message box")
