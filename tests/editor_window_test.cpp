@@ -196,6 +196,12 @@ private slots:
         QLabel* line = box->findChildren<QLabel*>().last();
         QTest::mouseClick(box, Qt::LeftButton, {}, line->geometry().center());  // on a label, too
         QVERIFY(!box->isVisible());
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {  // the keys of a dialog's button close it too
+            window.action("mnuabout")->trigger();
+            QVERIFY(box->isVisible());
+            QTest::keyClick(box, key);
+            QVERIFY(!box->isVisible());
+        }
         QTest::keyClick(window.windowHandle(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(platform.dialogs, 1);
         // The keyboard is the window's again, and the arrow keys go where they went before.

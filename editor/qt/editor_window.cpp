@@ -103,6 +103,17 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     m_window.render();
 }
 
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    // Escape, Enter and Space close it, as a dialog's button would.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        m_editor.aboutClicked();
+        m_window.render();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void AboutBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) arrange();
     QWidget::changeEvent(event);
