@@ -30,6 +30,10 @@ inline constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;  // b
 inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kAskSaveChanges = "Save changes to %NAME%?";
 
+// Beside a hotspot's target in the panel.
+inline constexpr const char* kNoTarget = "No target yet: this hotspot opens nothing.";
+inline constexpr const char* kTargetMissing = "Not found: there is no such file or folder.";
+
 inline constexpr const char* kHintAdd = "Left-click to add a hotspot..";
 inline constexpr const char* kHintDrag = "Left-click to drag, right-click for more..";
 

@@ -661,6 +661,19 @@ std::string SkinEditor::documentText() const {
     return file.bytes();
 }
 
+std::string SkinEditor::targetProblem() const {
+    if (!m_doc.skinShown || !m_doc.lblhotspot) return {};
+    const HotspotSlot& slot = m_doc.hotspot[std::size_t(*m_doc.lblhotspot)];
+    if (!slot.shown) return {};
+    if (slot.tempPath.find_first_not_of(" \t") == std::string::npos) return kNoTarget;
+    // Only a full path can be looked for here: others are the launcher's to resolve.
+    const bool local = slot.temphotspottype.empty() || slot.temphotspottype == kKindFile ||
+                       slot.temphotspottype == kKindDir;
+    if (local && slot.tempPath.front() == '/' && m_platform.storage().pathKind(slot.tempPath) == PathKind::missing)
+        return kTargetMissing;
+    return {};
+}
+
 std::string SkinEditor::documentName() const {
     return m_doc.skinfile.empty() ? std::string(kUntitled) : FileNameOf(m_doc.skinfile);
 }

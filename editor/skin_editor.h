@@ -135,6 +135,10 @@ public:
 
     // Whether the skin differs from what was last opened or saved (nothing, for a new one).
     bool modified() const { return documentText() != m_savedText; }
+    // What is wrong with the target of the hotspot the panel shows, said beside it before the skin
+    // is saved: none yet (the launcher would open its own folder), or a file or folder not there.
+    // Empty when nothing is known to be wrong.
+    std::string targetProblem() const;
     // The skin's file name, or "Untitled" before it has one.
     std::string documentName() const;
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor_constants.h"
 #include "qt_platform.h"
 #include "skin_description.h"
 #include "skin_editor.h"
@@ -294,6 +295,8 @@ private slots:
         };
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
         step("added");
+        QCOMPARE(window.pathField()->placeholderText(), QString(kNoTarget));  // marked where it is typed
+        QCOMPARE(window.pathField()->palette().color(QPalette::Base), QColor(255, 228, 228));
         QTest::keyClick(window.canvas(), Qt::Key_Right, Qt::ShiftModifier);
         step("grown");
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(50, 80));

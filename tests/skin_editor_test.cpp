@@ -661,3 +661,34 @@ TEST_F(EditorTest, SaveAsBringsThePictureAndItsLargerDrawingsBesideTheSkin) {
 
 }  // namespace
 }  // namespace quorvanta
+
+namespace quorvanta {
+namespace {
+
+TEST_F(EditorTest, AMissingOrEmptyTargetIsSaidBesideIt) {
+    import();
+    clickSkin(10, 10);
+    EXPECT_EQ(editor.targetProblem(), kNoTarget);
+    struct Case {
+        const char* command;  // the kind chosen, or none
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {nullptr, "  ", kNoTarget},
+        {nullptr, platform.path("art/face.bmp").string(), ""},
+        {nullptr, platform.path("art/gone").string(), kTargetMissing},
+        {"mnuopenfolder", platform.path("art").string(), ""},
+        {"mnuopenfolder", platform.path("nothing").string(), kTargetMissing},
+        {"mnulaunchurl", "/not/a/file/but/an/address", ""},
+        {"mnulaunchfile", "~/relative/is/the/launchers", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.command) editor.runCommand(c.command);
+        editor.pathEdited(c.path);
+        EXPECT_EQ(editor.targetProblem(), c.problem) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace quorvanta

@@ -455,6 +455,15 @@ void EditorWindow::render() {
     if (!screen.panelEnabled && !m_canvas->hasFocus()) m_canvas->setFocus();
     m_browse->setEnabled(screen.browseEnabled);
     if (m_path->text() != FromLocal(screen.pathText)) m_path->setText(FromLocal(screen.pathText));
+    // A target the launcher could not open is marked where it is typed.
+    const QString problem = FromLocal(m_editor.targetProblem());
+    if (m_path->toolTip() != problem) {
+        m_path->setToolTip(problem);
+        m_path->setPlaceholderText(problem.isEmpty() ? QString() : problem);
+        QPalette marked = m_panel->palette();
+        if (!problem.isEmpty()) marked.setColor(QPalette::Base, QColor(255, 228, 228));
+        m_path->setPalette(marked);
+    }
     if (m_tip->text() != FromLocal(screen.tipText)) m_tip->setText(FromLocal(screen.tipText));
     m_quit->setChecked(screen.quitChecked);
 
