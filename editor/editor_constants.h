@@ -24,6 +24,7 @@ inline constexpr float kClearedSlotTop = 3000;
 inline constexpr float kPanelTop = 2160;
 inline constexpr float kLabelsTop = 1920;
 inline constexpr float kGuardInset = 10;
+inline constexpr std::size_t kLargestDesktopEntry = 1 << 20;  // bytes read of a dropped menu entry
 inline constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;  // bytes: far beyond any skin  // pixels the arrow keys grow a hotspot to
 
 // A skin not yet saved, and the question before its changes would be lost; %NAME% is its name.

@@ -506,16 +506,19 @@ void SkinEditor::ImportBmp() {
                  {"PNG picture (*.png *.PNG)", "*.png"},
                  {"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}},
                 m_bmpDialogFile);
-    std::shared_ptr<const Picture> picture = answer ? m_platform.loadPicture(answer->path) : nullptr;
+    importPicture(answer ? std::optional<std::string>(answer->path) : std::nullopt);
+}
+
+void SkinEditor::importPicture(const std::optional<std::string>& path) {
+    std::shared_ptr<const Picture> picture = path ? m_platform.loadPicture(*path) : nullptr;
     if (!picture) {
-        if (answer)
-            m_platform.messageBox("The file " + answer->path + " is not a picture the skin editor can read.");
+        if (path) m_platform.messageBox("The file " + *path + " is not a picture the skin editor can read.");
         emptyLayout();
         return;
     }
     m_doc.skin = std::move(picture);
-    m_doc.bmppath = answer->path.substr(0, 200);
-    m_doc.picturefile = answer->path;
+    m_doc.bmppath = path->substr(0, 200);
+    m_doc.picturefile = *path;
     ++m_documentNumber;
     showTotal();
     m_screen.saveAsEnabled = true;
@@ -659,6 +662,36 @@ std::string SkinEditor::documentText() const {
     WriteSkinForEditor(file, m_doc.bmppath, int(std::lround(picture.width / twipsPerPixelX())),
                        int(std::lround(picture.height / twipsPerPixelY())), hotspotsToWrite());
     return file.bytes();
+}
+
+void SkinEditor::fileDropped(const std::string& path, std::optional<int> onSlot, float x, float y) {
+    if (m_screen.importBmpEnabled) {
+        importPicture(path);  // no picture yet: this is the picture
+        return;
+    }
+    if (!m_doc.skinShown) return;
+    int slot = onSlot.value_or(0);
+    if (slot < 1 || slot > kSlotCount || !m_doc.hotspot[std::size_t(slot)].shown) {
+        // On the picture: a new hotspot there, as a click makes it.
+        if (m_doc.hotspotcount >= kSlotCount) {
+            m_platform.messageBox(kMsgHotspotLimit);
+            return;
+        }
+        skinPressed(kLeftButton, x, y);
+        skinReleased();
+        slot = m_doc.selected;
+    }
+    HotspotSlot& target = m_doc.hotspot[std::size_t(slot)];
+    target.tempPath = path;
+    target.temphotspottype = m_platform.storage().pathKind(path) == PathKind::folder ? kKindDir : kKindFile;
+    // A menu entry brings its name, as the tip, unless the hotspot has one.
+    if (target.temptip.empty() && path.ends_with(".desktop")) {
+        const ProfileText entry(ReadFileBytes(path, kLargestDesktopEntry).value_or(std::string()));
+        target.temptip = entry.read("Desktop Entry", "Name").value_or(std::string());
+    }
+    m_doc.selected = slot;
+    m_doc.lblhotspot = slot;
+    RefreshHotspotInfo();
 }
 
 std::string SkinEditor::targetProblem() const {

@@ -111,6 +111,10 @@ public:
     void quitClicked(bool checked);
     void browseClicked();
 
+    // A file dropped on the window: the picture while there is none; else the target of the
+    // hotspot it was dropped on, or of a new one at x, y (twips from the picture's outer corner).
+    void fileDropped(const std::string& path, std::optional<int> onSlot, float x, float y);
+
     // Opens a skin description given at start-up, as Open does with the file chosen in its dialog.
     void openSkinFile(const std::string& path);
 
@@ -145,6 +149,7 @@ public:
 private:
     void New();
     void ImportBmp();
+    void importPicture(const std::optional<std::string>& path);
     void Open();
     void openSkin(const std::string& path);
     void Save();

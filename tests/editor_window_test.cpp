@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QtTest>
 
 #include "editor_constants.h"
@@ -352,6 +354,35 @@ private slots:
 
         window.action("mnunew")->trigger();
         QVERIFY(!window.action("mnuundo")->isEnabled());  // a new document has its own steps
+    }
+
+    void droppedFilesImportThePictureAndSetHotspotTargets() {
+        QTemporaryDir dir;
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto drop = [&](const QString& path, QPoint at) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&window, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&window, &dropped);
+            return enter.isAccepted() && dropped.isAccepted();
+        };
+        QVERIFY(drop(QString::fromStdString(WritePicture(dir.path())), QPoint(100, 100)));  // anywhere: the picture
+        QVERIFY(!window.skinPicture()->isHidden());
+        const QString target = dir.path() + "/notes.txt";
+        QFile(target).open(QIODevice::WriteOnly);
+        const QPoint onPicture = window.skinPicture()->geometry().topLeft() + QPoint(30, 40);
+        QVERIFY(drop(target, window.centralWidget()->mapTo(&window, onPicture)));
+        QVERIFY(!window.slot(1)->isHidden());  // a new hotspot there
+        QCOMPARE(window.pathField()->text(), target);
+        const QString folder = dir.path();
+        const QPoint onSlot = window.slot(1)->geometry().center();
+        QVERIFY(drop(folder, window.centralWidget()->mapTo(&window, onSlot)));
+        QCOMPARE(window.pathField()->text(), folder);  // the hotspot's target replaced
+        QVERIFY(window.slot(2)->isHidden());
     }
 
     void importedPictureGetsHotspotsAndTheArrowKeysResizeThem() {

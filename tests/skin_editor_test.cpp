@@ -692,3 +692,33 @@ TEST_F(EditorTest, AMissingOrEmptyTargetIsSaidBesideIt) {
 
 }  // namespace
 }  // namespace quorvanta
+
+namespace quorvanta {
+namespace {
+
+TEST_F(EditorTest, DroppedFilesBecomeThePictureOrHotspotTargets) {
+    platform.writeBitmap("art/face.bmp", 64, 232);
+    editor.fileDropped(platform.path("art/face.bmp").string(), std::nullopt, 0, 0);
+    ASSERT_TRUE(editor.document().skinShown);  // no picture yet: it is the picture
+    EXPECT_EQ(editor.document().picturefile, platform.path("art/face.bmp").string());
+
+    platform.writeFile("apps/term.desktop", "[Desktop Entry]\nType=Application\nName[de]=Terminal (de)\nName=Terminal\n");
+    const std::string entry = platform.path("apps/term.desktop").string();
+    editor.fileDropped(entry, std::nullopt, 20 * 15, 40 * 15);  // on the picture: a new hotspot there
+    ASSERT_TRUE(slot(1).shown);
+    EXPECT_EQ(slot(1).tempPath, entry);
+    EXPECT_EQ(slot(1).temptip, "Terminal");
+    EXPECT_EQ(slot(1).temphotspottype, "file");
+    EXPECT_EQ(editor.document().lblhotspot, 1);
+    EXPECT_EQ(editor.screen().pathText, entry);
+
+    editor.tipEdited("Mine");
+    editor.fileDropped(platform.path("art").string(), 1, 0, 0);  // on the hotspot: its target
+    EXPECT_EQ(slot(1).tempPath, platform.path("art").string());
+    EXPECT_EQ(slot(1).temphotspottype, "dir");
+    EXPECT_EQ(slot(1).temptip, "Mine");  // a tip given is kept
+    EXPECT_EQ(editor.document().hotspotcount, 1);
+}
+
+}  // namespace
+}  // namespace quorvanta

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
@@ -217,6 +220,7 @@ void SlotWidget::mouseMoveEvent(QMouseEvent* event) {
 EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    setAcceptDrops(true);
 
     struct Entry {
         const char* command;
@@ -561,6 +565,43 @@ void EditorWindow::changeEvent(QEvent* event) {
         arrangeWhenChanged(m_editor.screen());
     }
     QMainWindow::changeEvent(event);
+}
+
+namespace {
+
+// The local file a drag carries, or nothing.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile()) return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void EditorWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = DroppedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    const QPoint at = event->position().toPoint();
+    QWidget* under = childAt(at);
+    std::optional<int> slot;
+    for (QWidget* widget = under; widget; widget = widget->parentWidget()) {
+        if (auto* spot = dynamic_cast<SlotWidget*>(widget)) slot = spot->number();
+    }
+    const bool onPicture = under == m_skin;
+    // Over the background, once there is a picture, a drop means nothing.
+    if (!slot && !onPicture && !m_editor.screen().importBmpEnabled) return;
+    const QPoint inPicture = m_skin->mapFrom(this, at);
+    m_editor.fileDropped(ToLocal(*file), slot, float(inPicture.x()) * m_editor.twipsPerPixelX(),
+                         float(inPicture.y()) * m_editor.twipsPerPixelY());
+    after();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

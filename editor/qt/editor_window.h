@@ -55,6 +55,10 @@ public:
     void slotEvent(int slot, QEvent::Type type, int buttons, QPointF position);
 
 protected:
+    // Files dropped on the window: the picture, or hotspot targets.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +132,7 @@ public:
     // The hotspot the panel shows is outlined, so that the user sees what the keys and fields change.
     void setSelected(bool selected);
     bool selected() const { return m_selected; }
+    int number() const { return m_number; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
