@@ -84,9 +84,8 @@ void SkinEditor::showTotal() {
 
 // --- window background ------------------------------------------------------------------------
 
-void SkinEditor::backgroundMoved(float y) {
+void SkinEditor::backgroundMoved(float) {
     m_screen.hintShown = false;
-    m_screen.panelEnabled = y > m_screen.panelTop;
 }
 
 void SkinEditor::backgroundPressed(int button) {
@@ -130,7 +129,6 @@ void SkinEditor::skinPressed(int button, float x, float y) {
 }
 
 void SkinEditor::skinMoved(int, float x, float y) {
-    m_screen.panelEnabled = y > m_screen.panelTop;
     m_screen.hintShown = true;
     m_screen.hint = kHintAdd;
     if (!m_doc.placing) return;

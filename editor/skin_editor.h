@@ -56,7 +56,6 @@ struct EditorScreen {
     float hintTop = 1920, totalTop = 1920, totalHotspotsTop = 1920;
     float totalLeft = 4680, totalHotspotsLeft = 3600;
     float panelTop = 2160;
-    bool panelEnabled = false;
     std::string pathCaption = "File path:";
     bool browseEnabled = true;
     std::string pathText;

@@ -431,12 +431,21 @@ private slots:
                      window.slot(n)->geometry().translated(-picture));
         }
 
-        // Pointer movement below the panel's top enables it; over the picture it is disabled again.
+        // With a skin the panel is enabled wherever the pointer is, and Tab goes through it in
+        // reading order; a click on a hotspot gives the arrow keys back to it.
         QTest::mouseMove(window.canvas(), QPoint(5, 5));  // a move even where an earlier test left the pointer
-        QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));
-        TRY_VERIFY(window.panel()->isEnabled());
         QTest::mouseMove(window.skinPicture(), QPoint(10, 10));
-        TRY_VERIFY(!window.panel()->isEnabled());
+        QVERIFY(window.panel()->isEnabled());
+        window.canvas()->setFocus();
+        std::vector<QWidget*> order;
+        for (int n = 0; n < 4; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+        }
+        QCOMPARE(order, (std::vector<QWidget*>{window.pathField(), window.browseButton(), window.tipField(),
+                                               window.quitBox()}));
+        QTest::mouseClick(window.slot(1), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(window.canvas()->hasFocus());
         QVERIFY(!window.hint()->isHidden());
         QCOMPARE(window.hint()->text(), QString("Left-click to add a hotspot.."));
         // The hint stays while the pointer moves onto it, and a click shows the selected slot.

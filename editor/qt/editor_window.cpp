@@ -453,10 +453,10 @@ void EditorWindow::render() {
     m_pathCaption->setText(FromLocal(screen.pathCaption));
     arrangeWhenChanged(screen);
 
-    m_panel->setEnabled(screen.panelEnabled);
-    // A disabled panel lets the pointer through, so moving into it counts as the background's.
-    m_panel->setAttribute(Qt::WA_TransparentForMouseEvents, !screen.panelEnabled);
-    if (!screen.panelEnabled && !m_canvas->hasFocus()) m_canvas->setFocus();
+    // The panel edits the selected hotspot whenever there is a skin; the keys are the fields'
+    // while one of them has the keyboard, the hotspot's otherwise.
+    m_panel->setEnabled(doc.skinShown);
+    if (!doc.skinShown && !m_canvas->hasFocus()) m_canvas->setFocus();
     m_browse->setEnabled(screen.browseEnabled);
     if (m_path->text() != FromLocal(screen.pathText)) m_path->setText(FromLocal(screen.pathText));
     // A target the launcher could not open is marked where it is typed.
@@ -543,14 +543,20 @@ void EditorWindow::run(const std::string& command) {
 void EditorWindow::skinEvent(QEvent::Type type, int buttons, QPointF position) {
     const float x = float(position.x()) * m_editor.twipsPerPixelX();
     const float y = float(position.y()) * m_editor.twipsPerPixelY();
-    if (type == QEvent::MouseButtonPress) m_editor.skinPressed(buttons, x, y);
+    if (type == QEvent::MouseButtonPress) {
+        m_canvas->setFocus();  // the arrow keys are the hotspot's after a click on the picture
+        m_editor.skinPressed(buttons, x, y);
+    }
     if (type == QEvent::MouseMove) m_editor.skinMoved(buttons, x, y);
     if (type == QEvent::MouseButtonRelease) m_editor.skinReleased();
     after();
 }
 
 void EditorWindow::slotEvent(int number, QEvent::Type type, int buttons, QPointF position) {
-    if (type == QEvent::MouseButtonPress) m_editor.hotspotPressed(number, buttons);
+    if (type == QEvent::MouseButtonPress) {
+        m_canvas->setFocus();
+        m_editor.hotspotPressed(number, buttons);
+    }
     if (type == QEvent::MouseMove) {
         m_editor.hotspotMoved(number, buttons, float(position.x()) * m_editor.twipsPerPixelX(),
                               float(position.y()) * m_editor.twipsPerPixelY());
