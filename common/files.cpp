@@ -383,7 +383,10 @@ bool IsWriteProtected(const std::string& path, mode_t mode) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
-    // Non-blocking, so that a pipe put where a file should be cannot hang the program.
+    // Anything but a regular file is left unopened: opening a pipe would release its writer.
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+    // Non-blocking all the same, so that a pipe put there since cannot hang the program.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     std::optional<std::string> bytes = ReadRegularFile(fd, limit);
