@@ -81,6 +81,7 @@ struct EditorHotspotWrite {
     std::string tip;
     std::string quit;  // "" is written as "0"
     std::string type;
+    bool operator==(const EditorHotspotWrite&) const = default;
 };
 
 // The whole pixels a hotspot's rectangle covers, in the editor and in the launcher alike: each

@@ -653,13 +653,20 @@ bool SkinEditor::writeDocument(const std::string& path, const std::string& bmppa
     });
 }
 
-std::string SkinEditor::documentText() const {
+SkinEditor::Content SkinEditor::content() const {
     if (!m_doc.skinShown) return {};
     const TwipRect picture = skinRect();
-    ProfileText file{std::string()};
-    WriteSkinForEditor(file, m_doc.bmppath, int(std::lround(picture.width / twipsPerPixelX())),
-                       int(std::lround(picture.height / twipsPerPixelY())), hotspotsToWrite());
-    return file.bytes();
+    Content now{true, m_doc.bmppath, int(std::lround(picture.width / twipsPerPixelX())),
+                int(std::lround(picture.height / twipsPerPixelY())), hotspotsToWrite()};
+    for (EditorHotspotWrite& hotspot : now.hotspots) {
+        const HotspotPixels pixels = WholeHotspotPixels(hotspot.left, hotspot.top, hotspot.width, hotspot.height);
+        hotspot.left = float(pixels.left);
+        hotspot.top = float(pixels.top);
+        hotspot.width = float(pixels.width);
+        hotspot.height = float(pixels.height);
+        if (hotspot.quit.empty()) hotspot.quit = "0";
+    }
+    return now;
 }
 
 void SkinEditor::fileDropped(const std::string& path, std::optional<int> onSlot, float x, float y) {

@@ -133,11 +133,19 @@ public:
     void restoreHotspots(const HotspotEdit& edit);
     // Counts the documents: a new, opened or imported skin is another one, whose edits are its own.
     int documentNumber() const { return m_documentNumber; }
-    // The description the skin would be saved as; empty while no picture is shown.
-    std::string documentText() const;
+    // What the saved skin would hold, as its file holds it (rectangles in whole pixels); nothing
+    // while no picture is shown. Compared after every event, so it is not written out.
+    struct Content {
+        bool shown = false;
+        std::string bmppath;
+        int width = 0, height = 0;
+        std::vector<EditorHotspotWrite> hotspots;
+        bool operator==(const Content&) const = default;
+    };
+    Content content() const;
 
     // Whether the skin differs from what was last opened or saved (nothing, for a new one).
-    bool modified() const { return documentText() != m_savedText; }
+    bool modified() const { return content() != m_saved; }
     // What is wrong with the target of the hotspot the panel shows, said beside it before the skin
     // is saved: none yet (the launcher would open its own folder), or a file or folder not there.
     // Empty when nothing is known to be wrong.
@@ -177,7 +185,7 @@ private:
     // Before a command would throw changes away: asks whether to save them first. False when
     // the user cancels, or chose to save and the skin was not saved.
     bool changesMayGo();
-    void markSaved() { m_savedText = documentText(); }
+    void markSaved() { m_saved = content(); }
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
                                             std::string& lastChosen, bool inSkinsFolder = false,
@@ -187,7 +195,7 @@ private:
     EditorDocument m_doc;
     EditorScreen m_screen;
     bool m_quit = false;
-    std::string m_savedText;
+    Content m_saved;
     int m_documentNumber = 0;
     // The file last chosen in each dialog, offered again by it.
     std::string m_bmpDialogFile, m_saveDialogFile, m_fileDialogFile, m_importDialogFile;

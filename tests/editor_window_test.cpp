@@ -290,10 +290,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         shown.import(WritePicture(dir.path()));
         QVERIFY(!window.action("mnuundo")->isEnabled());  // an import starts the document
-        std::vector<std::string> texts{editor.documentText()};
+        std::vector<SkinEditor::Content> texts{editor.content()};
         auto step = [&](const char* what) {
-            QVERIFY2(editor.documentText() != texts.back(), what);
-            texts.push_back(editor.documentText());
+            QVERIFY2(editor.content() != texts.back(), what);
+            texts.push_back(editor.content());
         };
         QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
         step("added");
@@ -315,12 +315,12 @@ private slots:
         QTest::keyClicks(window.tipField(), "Hi");
         step("tip typed");  // two keys, two steps
         texts.erase(texts.end() - 2);
-        texts.push_back(editor.documentText());
+        texts.push_back(editor.content());
         window.action("mnudelete")->trigger();
         step("the first deleted");
         QCOMPARE(window.slot(1)->isHidden(), true);
 
-        const std::vector<std::string> done = texts;
+        const std::vector<SkinEditor::Content> done = texts;
         const int steps = window.undoStack()->count();
         QCOMPARE(steps, 6);  // added, grown, added, "H", "i", deleted
         window.canvas()->setFocus();
@@ -329,10 +329,10 @@ private slots:
         QTest::keyClick(window.canvas(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(window.undoStack()->index(), steps);
         for (int n = 0; n < steps; ++n) window.undoStack()->undo();
-        QCOMPARE(editor.documentText(), done.front());
+        QCOMPARE(editor.content(), done.front());
         QVERIFY(window.slot(1)->isHidden() && window.slot(2)->isHidden());
         for (int n = 0; n < steps; ++n) window.undoStack()->redo();
-        QCOMPARE(editor.documentText(), done.back());
+        QCOMPARE(editor.content(), done.back());
         QVERIFY(window.slot(1)->isHidden() && !window.slot(2)->isHidden());
 
         // Saved before the round trip and after it: the same bytes.

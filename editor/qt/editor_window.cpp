@@ -517,21 +517,21 @@ private:
 
 void EditorWindow::recordEdit() {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
-    const std::string text = m_editor.documentText();
+    SkinEditor::Content now = m_editor.content();
     if (m_editor.documentNumber() != m_lastDocument) {
         m_undo->clear();
         m_lastDocument = m_editor.documentNumber();
-    } else if (text != m_lastText) {
+    } else if (now != m_lastContent) {
         m_undo->push(new HotspotChange(*this, m_lastEdit, m_editor.hotspotEdit()));
     }
-    m_lastText = text;
+    m_lastContent = std::move(now);
     m_lastEdit = m_editor.hotspotEdit();  // a new selection alone is no step, but undo keeps it
 }
 
 void EditorWindow::restoreEdit(const HotspotEdit& edit) {
     m_editor.restoreHotspots(edit);
     m_lastEdit = edit;
-    m_lastText = m_editor.documentText();
+    m_lastContent = m_editor.content();
     render();
 }
 

@@ -103,7 +103,7 @@ private:
     AboutBox* m_about = nullptr;  // a window of its own, owned by this one
     QUndoStack* m_undo = nullptr;
     HotspotEdit m_lastEdit;       // the hotspots as the last step left them
-    std::string m_lastText;       // and the skin's description then
+    SkinEditor::Content m_lastContent;  // and what the skin held then
     int m_lastDocument = -1;
 };
 
