@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,15 @@ namespace quorvanta {
 // A skin may ship larger drawings of its picture for scaled monitors, named as Qt names
 // high-density images: beside "face.png", "face@2x.png" is drawn twice as large, "face@1.5x.png"
 // one and a half times. The skin's sizes, shape and hotspots stay those of the picture it names.
+
+// A larger drawing beside a picture file.
+struct PictureCompanion {
+    float scale = 1;
+    std::string path;
+};
+
+// The larger drawings beside a picture file, by scale.
+std::vector<PictureCompanion> FindCompanions(const std::string& picturePath);
 
 // The scale of a companion of the picture named picture, from the companion's file name; nullopt
 // when the name is no companion of it. A companion has the picture's extension or ".png", and a

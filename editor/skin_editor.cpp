@@ -617,12 +617,11 @@ std::optional<std::string> SkinEditor::bringPictureTo(const std::string& folder)
     // The larger drawings go along, renamed with the picture.
     std::vector<std::pair<std::string, std::string>> drawings;  // the ending after the stem, the bytes
     const std::string stem = fs::path(name).stem().string(), extension = fs::path(name).extension().string();
-    for (fs::directory_iterator it(source.parent_path(), error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
-        if (!CompanionScale(name, candidate)) continue;
-        const std::optional<std::string> drawing = ReadFileBytes(it->path().string(), kLargestPictureFile + 1);
+    const std::size_t sourceStem = source.stem().string().size();
+    for (const PictureCompanion& companion : FindCompanions(m_doc.picturefile)) {
+        const std::optional<std::string> drawing = ReadFileBytes(companion.path, kLargestPictureFile + 1);
         if (drawing && drawing->size() <= kLargestPictureFile)
-            drawings.emplace_back(candidate.substr(stem.size()), *drawing);
+            drawings.emplace_back(FileNameOf(companion.path).substr(sourceStem), *drawing);
     }
     // A different picture of the same name already there is kept: this one takes a name of its own.
     std::string chosen = stem;

@@ -229,29 +229,6 @@ bool HasTranslucentPixels(const QImage& image) {
     return false;
 }
 
-std::vector<PictureCompanion> FindCompanions(const std::string& picturePath) {
-    namespace fs = std::filesystem;
-    const fs::path picture(picturePath);
-    const std::string name = picture.filename().string();
-    std::vector<PictureCompanion> found;
-    std::error_code error;
-    // A folder of thousands of files is no skin's: only so many are looked at.
-    constexpr int kLooked = 4096;
-    constexpr std::size_t kKept = 16;
-    int looked = 0;
-    for (fs::directory_iterator it(picture.parent_path().empty() ? fs::path(".") : picture.parent_path(), error), end;
-         !error && it != end && looked < kLooked && found.size() < kKept; it.increment(error), ++looked) {
-        const std::string candidate = it->path().filename().string();
-        if (std::optional<float> scale = CompanionScale(name, candidate)) {
-            found.push_back({*scale, it->path().string()});
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const PictureCompanion& a, const PictureCompanion& b) {
-        return a.scale != b.scale ? a.scale < b.scale : a.path < b.path;
-    });
-    return found;
-}
-
 QtPicture::QtPicture(QImage image, std::vector<PictureCompanion> companions, ChannelDepths depths)
     : m_image(std::move(image)), m_translucent(HasTranslucentPixels(m_image)), m_companions(std::move(companions)),
       m_depths(depths) {}

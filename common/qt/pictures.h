@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "picture_scales.h"
 #include "platform.h"
 
 namespace quorvanta {
@@ -18,12 +19,6 @@ struct ChannelDepths {
     int green = 8;
     int blue = 8;
     bool operator==(const ChannelDepths&) const = default;
-};
-
-// A larger drawing of a picture for scaled monitors, read when first drawn.
-struct PictureCompanion {
-    float scale = 1;
-    std::string path;
 };
 
 // A skin's picture: the image it names, and its larger drawings.
@@ -74,9 +69,6 @@ private:
     QRegion m_region;
     QRegion m_seen;
 };
-
-// The larger drawings beside a picture file, named as Qt names high-density images.
-std::vector<PictureCompanion> FindCompanions(const std::string& picturePath);
 
 // Whether some pixel of the image is less than opaque.
 bool HasTranslucentPixels(const QImage& image);
