@@ -120,7 +120,9 @@ void SkinEditor::skinPressed(int button, float x, float y) {
     created.left = x - 20;
     created.top = y - 30;
     created.shown = true;
-    m_doc.placing = true;
+    GuardBorder();
+    const auto [px, py] = canvasPixels(x, y);
+    m_drag = Drag{slot, kGripNone, true, px, py, slotPixels(created)};
     ++m_doc.hotspotcount;
     showTotal();
     // The new hotspot is the one the keys and the panel work on.
@@ -128,25 +130,27 @@ void SkinEditor::skinPressed(int button, float x, float y) {
     RefreshHotspotInfo();
 }
 
-void SkinEditor::skinMoved(int, float x, float y) {
+void SkinEditor::skinMoved(int buttons, float x, float y) {
     m_screen.hintShown = true;
     m_screen.hint = kHintAdd;
-    if (!m_doc.placing) return;
-    HotspotSlot& placed = m_doc.hotspot[std::size_t(m_doc.selected)];
-    placed.left = x - 20;
-    placed.top = y - 30;
-    GuardBorder();
+    if (buttons != kLeftButton || !m_drag) return;
+    const auto [px, py] = canvasPixels(x, y);
+    dragTo(px, py);
 }
 
 void SkinEditor::skinReleased() {
-    m_doc.placing = false;
+    m_drag.reset();
 }
 
-void SkinEditor::hotspotPressed(int slot, int button) {
+void SkinEditor::hotspotPressed(int slot, int button, float x, float y, int grip) {
     if (slot < 1 || slot > kSlotCount) return;
     m_doc.lblhotspot = slot;
     m_doc.selected = slot;
     RefreshHotspotInfo();
+    if (button == kLeftButton) {
+        const auto [px, py] = canvasPixels(x, y);
+        m_drag = Drag{slot, grip, false, px, py, slotPixels(m_doc.hotspot[std::size_t(slot)])};
+    }
     if (button == kRightButton) {
         if (std::optional<std::string> command = m_platform.popupMenu(hotspotMenu())) runCommand(*command);
     }
@@ -155,15 +159,71 @@ void SkinEditor::hotspotPressed(int slot, int button) {
 void SkinEditor::hotspotMoved(int slot, int buttons, float x, float y) {
     m_screen.hintShown = true;
     m_screen.hint = kHintDrag;
-    if (buttons != kLeftButton || slot < 1 || slot > kSlotCount) return;
-    const HotspotSlot& moved = m_doc.hotspot[std::size_t(slot)];
-    const HotspotSlot& selected = m_doc.hotspot[std::size_t(std::max(m_doc.selected, 1))];
-    const float left = x + moved.left - std::floor(selected.width / 2);
-    const float top = y + moved.top - std::floor(selected.height / 2);
-    m_doc.hotspot[std::size_t(slot)].left = left;
-    m_doc.hotspot[std::size_t(slot)].top = top;
-    m_doc.selected = slot;
-    GuardBorder();
+    if (buttons != kLeftButton || !m_drag || m_drag->slot != slot) return;
+    const auto [px, py] = canvasPixels(x, y);
+    dragTo(px, py);
+}
+
+void SkinEditor::hotspotReleased() {
+    m_drag.reset();
+}
+
+SkinEditor::Bounds SkinEditor::bitmapBounds() const {
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const TwipRect outer = skinRect();
+    return {std::round(outer.left / tx) + kSkinBorderPixels, std::round(outer.top / ty) + kSkinBorderPixels,
+            std::round((outer.left + outer.width) / tx) - kSkinBorderPixels,
+            std::round((outer.top + outer.height) / ty) - kSkinBorderPixels};
+}
+
+std::pair<float, float> SkinEditor::canvasPixels(float x, float y) const {
+    const TwipRect outer = skinRect();
+    return {(outer.left + x) / twipsPerPixelX(), (outer.top + y) / twipsPerPixelY()};
+}
+
+void SkinEditor::setSlotPixels(HotspotSlot& slot, float left, float top, float width, float height) const {
+    slot.left = left * twipsPerPixelX();
+    slot.top = top * twipsPerPixelY();
+    slot.width = width * twipsPerPixelX();
+    slot.height = height * twipsPerPixelY();
+}
+
+void SkinEditor::dragTo(float x, float y) {
+    Drag& drag = *m_drag;
+    HotspotSlot& slot = m_doc.hotspot[std::size_t(drag.slot)];
+    if (!slot.shown) return;
+    const float dx = std::round(x - drag.x), dy = std::round(y - drag.y);
+    // A click's wobble is no drag: a new hotspot keeps the size a click gives it.
+    constexpr float kDragStart = 3;
+    if (!drag.started && std::max(std::abs(dx), std::abs(dy)) < kDragStart) return;
+    drag.started = true;
+    const Bounds bitmap = bitmapBounds();
+    const auto clampX = [&](float value) { return std::clamp(value, bitmap.left, std::max(bitmap.left, bitmap.right)); };
+    const auto clampY = [&](float value) { return std::clamp(value, bitmap.top, std::max(bitmap.top, bitmap.bottom)); };
+    const HotspotPixels& from = drag.from;
+    float left = float(from.left), top = float(from.top);
+    float right = left + float(from.width), bottom = top + float(from.height);
+    if (drag.drawing) {
+        // Corner to corner: the pixels between the press and the pointer, both included.
+        const float x0 = std::floor(drag.x), y0 = std::floor(drag.y), x1 = std::floor(x), y1 = std::floor(y);
+        left = clampX(std::min(x0, x1));
+        right = std::max(left + 1, clampX(std::max(x0, x1) + 1));
+        top = clampY(std::min(y0, y1));
+        bottom = std::max(top + 1, clampY(std::max(y0, y1) + 1));
+    } else if (drag.grip == kGripNone) {
+        const float width = right - left, height = bottom - top;
+        left = std::clamp(left + dx, bitmap.left, std::max(bitmap.left, bitmap.right - width));
+        top = std::clamp(top + dy, bitmap.top, std::max(bitmap.top, bitmap.bottom - height));
+        right = left + width;
+        bottom = top + height;
+    } else {
+        // Each edge held goes with the pointer; a hotspot keeps at least a pixel.
+        if (drag.grip & kGripLeft) left = std::min(clampX(left + dx), right - 1);
+        if (drag.grip & kGripRight) right = std::max(clampX(right + dx), left + 1);
+        if (drag.grip & kGripTop) top = std::min(clampY(top + dy), bottom - 1);
+        if (drag.grip & kGripBottom) bottom = std::max(clampY(bottom + dy), top + 1);
+    }
+    setSlotPixels(slot, left, top, right - left, bottom - top);
 }
 
 void SkinEditor::GuardBorder() {
@@ -189,24 +249,17 @@ void SkinEditor::keyPressed(ArrowKey key, bool resize, bool large) {
     const float step = large ? 10 : 1;
     const float dx = key == ArrowKey::left ? -step : key == ArrowKey::right ? step : 0;
     const float dy = key == ArrowKey::up ? -step : key == ArrowKey::down ? step : 0;
-    // The bitmap inside the picture's border, in whole pixels of the canvas.
-    const TwipRect outer = skinRect();
-    const float left = outer.left / tx + kSkinBorderPixels, top = outer.top / ty + kSkinBorderPixels;
-    const float right = (outer.left + outer.width) / tx - kSkinBorderPixels,
-                bottom = (outer.top + outer.height) / ty - kSkinBorderPixels;
+    const Bounds bitmap = bitmapBounds();
     float x = std::floor(slot.left / tx), y = std::floor(slot.top / ty);  // where it is shown
     float width = std::round(slot.width / tx), height = std::round(slot.height / ty);
     if (resize) {
-        width = std::clamp(width + dx, 1.0f, std::max(1.0f, right - x));
-        height = std::clamp(height + dy, 1.0f, std::max(1.0f, bottom - y));
+        width = std::clamp(width + dx, 1.0f, std::max(1.0f, bitmap.right - x));
+        height = std::clamp(height + dy, 1.0f, std::max(1.0f, bitmap.bottom - y));
     } else {
-        x = std::clamp(x + dx, left, std::max(left, right - width));
-        y = std::clamp(y + dy, top, std::max(top, bottom - height));
+        x = std::clamp(x + dx, bitmap.left, std::max(bitmap.left, bitmap.right - width));
+        y = std::clamp(y + dy, bitmap.top, std::max(bitmap.top, bitmap.bottom - height));
     }
-    slot.left = x * tx;
-    slot.top = y * ty;
-    slot.width = width * tx;
-    slot.height = height * ty;
+    setSlotPixels(slot, x, y, width, height);
 }
 
 void SkinEditor::MoveControls() {
@@ -318,7 +371,7 @@ void SkinEditor::restoreHotspots(const HotspotEdit& edit) {
     m_doc.hotspotcount = edit.hotspotcount;
     m_doc.selected = edit.selected;
     m_doc.lblhotspot = edit.lblhotspot;
-    m_doc.placing = false;
+    m_drag.reset();
     showTotal();
     RefreshHotspotInfo();
 }
@@ -487,6 +540,14 @@ std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title
 }
 
 void SkinEditor::New() {
+    // The window as it started, not the last picture's size.
+    const EditorScreen start;
+    m_screen.windowWidth = kStartWidth;
+    m_screen.windowHeight = kStartHeight;
+    m_screen.hintTop = m_screen.totalTop = m_screen.totalHotspotsTop = kLabelsTop;
+    m_screen.totalLeft = start.totalLeft;
+    m_screen.totalHotspotsLeft = start.totalHotspotsLeft;
+    m_screen.panelTop = start.panelTop;
     m_doc.skinShown = false;
     ClearHotspots();
     m_screen.openEnabled = true;

@@ -35,7 +35,6 @@ struct EditorDocument {
     int hotspotcount = 0;
     int selected = 1;
     std::optional<int> lblhotspot;  // the property target: the hotspot last clicked
-    bool placing = false;
 };
 
 // The hotspots as the user's edits leave them: what an undo takes back.
@@ -71,6 +70,9 @@ struct EditorScreen {
 // Arrow keys by their key codes.
 enum class ArrowKey { left = 37, up = 38, right = 39, down = 40 };
 
+// The edges of a hotspot a press takes hold of, to drag them; none drags the whole hotspot.
+enum Grip : int { kGripNone = 0, kGripLeft = 1, kGripTop = 2, kGripRight = 4, kGripBottom = 8 };
+
 // The editor's logic: the document, the hotspot canvas, the property panel and the skin files.
 // Pointer positions arrive in twips; pictures and files speak pixels.
 class SkinEditor {
@@ -91,14 +93,18 @@ public:
     void backgroundPressed(int button);
     void hintClicked();
 
-    // The skin picture; x, y from its outer top-left corner.
+    // The skin picture; x, y from its outer top-left corner. A click adds a hotspot there; a
+    // drag from the press draws it, corner to corner, on the picture.
     void skinPressed(int button, float x, float y);
     void skinMoved(int buttons, float x, float y);
     void skinReleased();
 
-    // A hotspot slot; x, y from the slot's top-left corner.
-    void hotspotPressed(int slot, int button);
+    // A hotspot slot; x, y from the picture's outer top-left corner, as on the picture. A left
+    // press selects it and takes hold of the grip's edges (none: the whole hotspot), which the
+    // moves with the left button drag, in whole pixels, no further than the picture's edges.
+    void hotspotPressed(int slot, int button, float x, float y, int grip = kGripNone);
     void hotspotMoved(int slot, int buttons, float x, float y);
+    void hotspotReleased();
 
     // An arrow key moves the selected hotspot by a pixel, or with resize grows or shrinks it at
     // its right or bottom edge; large makes it ten. It stays on the picture and keeps a pixel.
@@ -173,6 +179,16 @@ private:
     void MoveControls();
     void GuardBorder();
     void emptyLayout();
+    // The bitmap inside the picture's border, in whole pixels of the canvas.
+    struct Bounds {
+        float left, top, right, bottom;
+    };
+    Bounds bitmapBounds() const;
+    // A pointer position on the picture in pixels of the canvas.
+    std::pair<float, float> canvasPixels(float x, float y) const;
+    void setSlotPixels(HotspotSlot& slot, float left, float top, float width, float height) const;
+    // Carries the hotspot held by the pointer along to (x, y), in pixels of the canvas.
+    void dragTo(float x, float y);
     void showTotal();
     HotspotSlot* target();
     bool writeDocument(const std::string& path, const std::string& bmppath);
@@ -193,6 +209,17 @@ private:
 
     PlatformServices& m_platform;
     EditorDocument m_doc;
+    // A hotspot held by the pointer: drawn from a press on the picture, or moved or resized by
+    // its grip. Positions in pixels of the canvas.
+    struct Drag {
+        int slot;
+        int grip;
+        bool drawing;
+        float x, y;             // the press
+        HotspotPixels from;     // the hotspot then
+        bool started = false;   // the pointer went far enough from the press to drag
+    };
+    std::optional<Drag> m_drag;
     EditorScreen m_screen;
     bool m_quit = false;
     Content m_saved;

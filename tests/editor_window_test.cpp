@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QDropEvent>
@@ -29,6 +32,7 @@ public:
         return answer;
     }
     std::optional<FileDialogAnswer> saveFileDialog(const FileDialogRequest&) override { return saveAnswer; }
+    SaveChoice askToSaveChanges(const std::string&) override { return SaveChoice::discard; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     std::optional<FileDialogAnswer> answer;
     std::optional<FileDialogAnswer> saveAnswer;
@@ -155,7 +159,7 @@ private slots:
         QCOMPARE(window.size(), QSize(333, 320));  // 5000 x 4800 twips
         QStringList menus;
         for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
-        QCOMPARE(menus, QStringList({"&File", "&Edit", "&Skin", "&Help"}));
+        QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Skin", "&Help"}));
         QCOMPARE(window.action("mnuopen")->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(window.action("mnusave")->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(window.action("loadbmp")->shortcut(), QKeySequence("Ctrl+I"));
@@ -168,7 +172,8 @@ private slots:
         QVERIFY(window.hint()->isHidden());
         QCOMPARE(window.total()->text(), QString("0"));
         QCOMPARE(window.panel()->title(), QString("Hotspot info"));
-        QCOMPARE(window.panel()->geometry(), QRect(8, 144, 313, 129));
+        QCOMPARE(QRect(window.panel()->mapTo(window.centralWidget(), QPoint()), window.panel()->size()),
+                 QRect(8, 144, 313, 129));
         QVERIFY(!window.panel()->isEnabled());
         QCOMPARE(window.pathCaption()->text(), QString("File path:"));
         QCOMPARE(window.quitBox()->text(), QString("Quit Quorvanta on launch"));
@@ -246,10 +251,9 @@ private slots:
                 window->setFont(font);
                 const QString where = font.family() + " " + QString::number(font.pointSizeF()) +
                                       (window == &emptyWindow ? " empty" : " with a skin");
-                CheckTextsShowWhole(window->canvas(), where);
+                CheckTextsShowWhole(window->footer(), where);
                 CheckTextsShowWhole(window->aboutBox(), where + ", about box");
-                QVERIFY2(QRect(QPoint(), window->size()).contains(window->canvas()->geometry()),
-                         qPrintable(where));
+                QVERIFY2(window->centralWidget()->rect().contains(window->footer()->geometry()), qPrintable(where));
             }
         }
     }
@@ -310,7 +314,7 @@ private slots:
         QVERIFY(!window.slot(1)->selected() && window.slot(2)->selected());
         window.action("mnuselectprevious")->trigger();
         QVERIFY(window.slot(1)->selected() && !window.slot(2)->selected());
-        QTest::mouseMove(window.canvas(), QPoint(100, window.panel()->y() + 5));
+        QTest::mouseMove(window.footer(), QPoint(100, window.panel()->y() + 5));
         window.tipField()->setFocus();
         QTest::keyClicks(window.tipField(), "Hi");
         step("tip typed");  // two keys, two steps
@@ -354,6 +358,94 @@ private slots:
 
         window.action("mnunew")->trigger();
         QVERIFY(!window.action("mnuundo")->isEnabled());  // a new document has its own steps
+    }
+
+    void hotspotsAreDrawnMovedAndResizedWithTheMouseAtAnyZoom() {
+        QTemporaryDir dir;
+        for (const double zoom : {1.0, 2.0, 0.5}) {
+            const QString where = "at zoom " + QString::number(zoom);
+            ShownEditor shown;
+            auto& [platform, editor, window] = shown;
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            shown.import(WritePicture(dir.path()));  // 64 x 100
+            window.setZoom(zoom);
+            // A picture pixel's middle on the picture control, and a distance in picture pixels.
+            auto on = [&](double x, double y) { return QPoint(2 + int((x + 0.5) * zoom), 2 + int((y + 0.5) * zoom)); };
+            auto by = [&](int x, int y) { return QPoint(int(x * zoom), int(y * zoom)); };
+            // In the skin's canvas pixels, the picture's first pixel at (8, 10).
+            auto rect = [&] {
+                const EditorHotspotWrite spot = editor.content().hotspots.at(0);
+                return QRect(int(spot.left), int(spot.top), int(spot.width), int(spot.height));
+            };
+            // Pressed at from on the widget, moved halfway and on by distance, released there. The
+            // widget has the pointer throughout, at places of the canvas: it may move with them.
+            auto drag = [&](QWidget* widget, QPoint from, QPoint distance) {
+                const QPoint start = widget->mapTo(window.canvas(), from);
+                auto at = [&](QPoint moved) { return widget->mapFrom(window.canvas(), start + moved); };
+                QTest::mousePress(widget, Qt::LeftButton, {}, from);
+                QTest::mouseMove(widget, at(distance / 2));
+                QTest::mouseMove(widget, at(distance));
+                QTest::mouseRelease(widget, Qt::LeftButton, {}, at(distance));
+            };
+            // Reduced to a half, a pixel of the screen shows two: the drags take even ones.
+            drag(window.skinPicture(), on(10, 20), on(30, 60) - on(10, 20));
+            QVERIFY2(rect() == QRect(18, 30, 21, 41), qPrintable(where + ": drawn"));
+            QVERIFY2(window.slot(1)->selected(), qPrintable(where));
+            SlotWidget* mark = window.slot(1);
+            drag(mark, mark->rect().center(), by(6, 4));
+            QVERIFY2(rect() == QRect(24, 34, 21, 41), qPrintable(where + ": moved"));
+            drag(mark, mark->rect().bottomRight(), by(10, 6));
+            QVERIFY2(rect() == QRect(24, 34, 31, 47), qPrintable(where + ": resized"));
+            // The mark shows the hotspot's pixels at the zoom, from the picture's first pixel at (8, 10).
+            const QPoint topLeft(8 + int(16 * zoom), 10 + int(24 * zoom));
+            const QPoint beyond(8 + int((16 + 31) * zoom), 10 + int((24 + 47) * zoom));
+            QCOMPARE(mark->geometry(), QRect(topLeft, beyond - QPoint(1, 1)));
+            QCOMPARE(window.undoStack()->count(), 3);  // a drag is a step
+        }
+    }
+
+    void aPictureLargerThanTheScreenOpensWithinItAndZooms() {
+        QTemporaryDir dir;
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage face(1600, 1000, QImage::Format_RGB32);
+        face.fill(Qt::darkGreen);
+        const QString path = dir.path() + "/large.bmp";
+        QVERIFY(face.save(path, "BMP"));
+        shown.import(path.toStdString());
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+        // The whole picture in view, smaller, and the panel below it.
+        QVERIFY(window.zoom() < 1);
+        QScrollArea* scroll = window.scrollArea();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible());
+        QVERIFY(QRect(QPoint(), scroll->viewport()->size()).contains(window.skinPicture()->geometry()));
+        QVERIFY(window.centralWidget()->rect().contains(window.footer()->geometry()));
+        QVERIFY(window.footer()->rect().contains(window.panel()->geometry()));
+
+        // At 100 % it scrolls.
+        window.action("zoomactual")->trigger();
+        QCOMPARE(window.zoom(), 1.0);
+        QCOMPARE(window.skinPicture()->size(), QSize(1604, 1004));
+        QVERIFY(scroll->horizontalScrollBar()->isVisible() && scroll->verticalScrollBar()->isVisible());
+        // Ctrl and the wheel zoom in about the pointer: the picture's place under it stays.
+        const QPoint pointer(200, 100);
+        const QPointF before = window.pictureTwips(window.canvas()->mapFrom(scroll->viewport(), pointer));
+        QWheelEvent wheel(pointer, scroll->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+        QCOMPARE(window.zoom(), 1.5);
+        const QPointF after = window.pictureTwips(window.canvas()->mapFrom(scroll->viewport(), pointer));
+        QVERIFY2(std::abs(after.x() - before.x()) <= 15 && std::abs(after.y() - before.y()) <= 15,
+                 qPrintable(QString("%1,%2 then %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+        window.action("zoomout")->trigger();
+        window.action("zoomout")->trigger();
+        QCOMPARE(window.zoom(), 2.0 / 3);
+
+        // A new skin starts in the window a new editor has.
+        window.action("mnunew")->trigger();
+        QCOMPARE(window.size(), QSize(333, 320));
     }
 
     void droppedFilesImportThePictureAndSetHotspotTargets() {
@@ -402,7 +494,7 @@ private slots:
         QVERIFY(!window.slot(1)->isHidden());
         QCOMPARE(window.slot(1)->size(), QSize(20, 20));
         QCOMPARE(window.total()->text(), QString("1"));
-        QCOMPARE(window.slot(1)->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(window.slot(1)->cursor().shape(), Qt::SizeAllCursor);
 
         // With the panel disabled the window takes the arrow keys.
         QVERIFY(window.canvas()->hasFocus());

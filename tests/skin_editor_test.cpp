@@ -113,26 +113,94 @@ TEST_F(EditorTest, ACancelledOrUnreadableImportReturnsToTheEmptyLayout) {
     EXPECT_EQ(editor.screen().windowHeight, 4800);
 }
 
-TEST_F(EditorTest, ClicksCreateHotspotsThatFollowThePointerUntilRelease) {
-    import();
+TEST_F(EditorTest, AClickAddsAHotspotAndADragDrawsItCornerToCorner) {
+    import(64, 232);  // the bitmap: canvas pixels 8..71 across, 10..241 down
     editor.skinPressed(kLeftButton, 600, 900);
     EXPECT_TRUE(slot(1).shown);
     EXPECT_EQ(slot(1).left, 580);
     EXPECT_EQ(slot(1).top, 870);
-    EXPECT_TRUE(editor.document().placing);
     EXPECT_EQ(editor.screen().total, "1");
-    editor.skinMoved(kLeftButton, 700, 1000);  // carried along, inside the picture
-    EXPECT_EQ(slot(1).left, 680);
-    EXPECT_EQ(slot(1).top, 970);
+    editor.skinMoved(kLeftButton, 615, 915);  // a wobble of a pixel: still a click
+    EXPECT_EQ(slot(1).left, 580);
     EXPECT_EQ(editor.screen().hint, "Left-click to add a hotspot..");
     editor.skinReleased();
     editor.skinMoved(0, 100, 100);
-    EXPECT_EQ(slot(1).left, 680);  // no longer carried
-    clickSkin(10, 10);
-    clickSkin(10, 60);
-    EXPECT_TRUE(slot(2).shown && slot(3).shown);
-    EXPECT_EQ(editor.document().selected, 3);
-    EXPECT_EQ(editor.document().lblhotspot, 3);  // a new hotspot is the panel's at once
+    EXPECT_EQ(slot(1).left, 580);  // no longer held
+
+    // Dragged from the press, the hotspot is the pixels between it and the pointer, whichever
+    // way the drag goes, and ends at the picture's edges.
+    auto canvasRect = [&](int n) {
+        return std::array<int, 4>{int(slot(n).left / 15), int(slot(n).top / 15), int(slot(n).width / 15),
+                                  int(slot(n).height / 15)};
+    };
+    struct Case {
+        const char* what;
+        float from[2], to[2];       // picture pixels, from its outer corner
+        std::array<int, 4> rect;    // canvas pixels: left, top, width, height
+    };
+    const Case cases[] = {
+        {"down and right", {12, 22}, {51, 121}, {18, 30, 40, 100}},
+        {"up and left", {51, 121}, {12, 22}, {18, 30, 40, 100}},
+        {"past the right and the bottom", {12, 22}, {500, 900}, {18, 30, 54, 212}},
+        {"past the left and the top", {12, 22}, {-40, -40}, {8, 10, 11, 21}},
+    };
+    int n = 1;
+    for (const Case& c : cases) {
+        ++n;
+        editor.skinPressed(kLeftButton, c.from[0] * 15, c.from[1] * 15);
+        editor.skinMoved(kLeftButton, (c.from[0] + c.to[0]) / 2 * 15, (c.from[1] + c.to[1]) / 2 * 15);
+        editor.skinMoved(kLeftButton, c.to[0] * 15, c.to[1] * 15);
+        editor.skinReleased();
+        EXPECT_EQ(canvasRect(n), c.rect) << c.what;
+        EXPECT_EQ(editor.document().lblhotspot, n) << c.what;  // a new hotspot is the panel's at once
+    }
+}
+
+TEST_F(EditorTest, AHotspotIsMovedAndResizedByWhatThePressTookHoldOf) {
+    import(64, 232);  // the bitmap: canvas pixels 8..71 across, 10..241 down
+    struct Case {
+        const char* what;
+        int grip;
+        float by[2];                // pixels the pointer goes after the press
+        std::array<int, 4> rect;    // canvas pixels: left, top, width, height
+    };
+    auto canvasRect = [&](int n) {
+        return std::array<int, 4>{int(slot(n).left / 15), int(slot(n).top / 15), int(slot(n).width / 15),
+                                  int(slot(n).height / 15)};
+    };
+    // Each case starts from a 20 x 20 hotspot at canvas (28, 40).
+    const Case cases[] = {
+        {"moved", kGripNone, {5, -7}, {33, 33, 20, 20}},
+        {"moved to the left edge and no further", kGripNone, {-100, 0}, {8, 40, 20, 20}},
+        {"moved to the bottom edge and no further", kGripNone, {0, 900}, {28, 222, 20, 20}},
+        {"right edge out", kGripRight, {30, 0}, {28, 40, 50 - 6, 20}},
+        {"bottom edge out, to the picture's foot", kGripBottom, {0, 500}, {28, 40, 20, 202}},
+        {"left edge in", kGripLeft, {7, 3}, {35, 40, 13, 20}},
+        {"left edge past the right keeps a pixel", kGripLeft, {60, 0}, {47, 40, 1, 20}},
+        {"top-left corner up and out", kGripLeft | kGripTop, {-4, -6}, {24, 34, 24, 26}},
+        {"bottom-right corner", kGripRight | kGripBottom, {10, 10}, {28, 40, 30, 30}},
+        {"top edge down past the bottom", kGripTop, {0, 50}, {28, 59, 20, 1}},
+    };
+    editor.skinPressed(kLeftButton, 28 * 15 + 20, 40 * 15 + 30);  // a click puts it there
+    editor.skinReleased();
+    const std::array<int, 4> start{28, 40, 20, 20};
+    ASSERT_EQ(canvasRect(1), start);
+    const HotspotEdit clicked = editor.hotspotEdit();
+    for (const Case& c : cases) {
+        editor.restoreHotspots(clicked);
+        const float x = (28 - 6 + 10) * 15, y = (40 - 8 + 10) * 15;  // on the hotspot
+        editor.hotspotPressed(1, kLeftButton, x, y, c.grip);
+        editor.hotspotMoved(1, kLeftButton, x + c.by[0] * 15 / 2, y + c.by[1] * 15 / 2);
+        editor.hotspotMoved(1, kLeftButton, x + c.by[0] * 15, y + c.by[1] * 15);
+        editor.hotspotReleased();
+        editor.hotspotMoved(1, 0, x, y);  // released: no longer held
+        EXPECT_EQ(canvasRect(1), c.rect) << c.what;
+    }
+    EXPECT_EQ(editor.screen().hint, "Left-click to drag, right-click for more..");
+    const float left = slot(1).left;
+    editor.hotspotPressed(1, kLeftButton, 300, 600);
+    editor.hotspotMoved(1, kLeftButton | kRightButton, 600, 600);  // not the left button alone
+    EXPECT_EQ(slot(1).left, left);
 }
 
 TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
@@ -142,32 +210,13 @@ TEST_F(EditorTest, FortyHotspotsAreTheLimitAndTheSearchWrapsRoundToAFreeSlot) {
     clickSkin(10, 10);
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgHotspotLimit});
 
-    editor.hotspotPressed(2, kLeftButton);
+    editor.hotspotPressed(2, kLeftButton, 0, 0);
     editor.runCommand("mnuclearhotspot");  // slot 2 free, selected back to 1
     EXPECT_EQ(editor.screen().total, "39");
-    editor.hotspotPressed(39, kLeftButton);
+    editor.hotspotPressed(39, kLeftButton, 0, 0);
     clickSkin(10, 10);  // 39 and 40 are taken: round to slot 2
     EXPECT_TRUE(slot(2).shown);
     EXPECT_EQ(editor.document().selected, 2);
-}
-
-TEST_F(EditorTest, ADraggedHotspotIsKeptInsideThePicture) {
-    import(64, 232);  // picture control: 90..1110 across, 120..3660 down
-    clickSkin(20, 20);
-    editor.hotspotPressed(1, kLeftButton);
-    // The slot's centre follows the pointer; across an edge it is put 10 twips inside.
-    editor.hotspotMoved(1, kLeftButton, -2000, 150);
-    EXPECT_EQ(slot(1).left, 100);
-    editor.hotspotMoved(1, kLeftButton, 5000, 150);
-    EXPECT_EQ(slot(1).left, 1110 - 300 - 10);
-    editor.hotspotMoved(1, kLeftButton, 150, -2000);
-    EXPECT_EQ(slot(1).top, 130);
-    editor.hotspotMoved(1, kLeftButton, 150, 9000);
-    EXPECT_EQ(slot(1).top, 3660 - 300 - 10);
-    const float left = slot(1).left;
-    editor.hotspotMoved(1, kLeftButton | kRightButton, 150, 150);  // not exactly the left button
-    EXPECT_EQ(slot(1).left, left);
-    EXPECT_EQ(editor.screen().hint, "Left-click to drag, right-click for more..");
 }
 
 TEST_F(EditorTest, ArrowKeysMoveAndShiftArrowsResizeTheSelectedHotspotOnThePicture) {
@@ -211,7 +260,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
     EXPECT_EQ(slot(1).tempPath, "/usr/bin/less");
     clickSkin(10, 60);
     EXPECT_EQ(editor.screen().pathText, "");  // the next one's
-    editor.hotspotPressed(1, kLeftButton);
+    editor.hotspotPressed(1, kLeftButton, 0, 0);
     editor.pathEdited("/usr/bin/xterm");
     editor.tipEdited("Terminal");
     editor.quitClicked(true);
@@ -239,7 +288,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
 
     // A hotspot without a kind leaves the panel's kind as it was; its quit box is filled unchecked.
     editor.runCommand("mnulaunchurl");
-    editor.hotspotPressed(2, kLeftButton);
+    editor.hotspotPressed(2, kLeftButton, 0, 0);
     EXPECT_EQ(editor.screen().pathCaption, "URL:");
     EXPECT_EQ(slot(2).temphotspottype, "");
     EXPECT_EQ(editor.screen().pathText, "");
@@ -261,7 +310,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
 TEST_F(EditorTest, ClearingKeepsTheSlotsSizesAndTexts) {
     import();
     clickSkin(10, 10);
-    editor.hotspotPressed(1, kLeftButton);
+    editor.hotspotPressed(1, kLeftButton, 0, 0);
     editor.tipEdited("kept");
     editor.keyPressed(ArrowKey::left, true);
     editor.runCommand("mnuclear");
@@ -278,14 +327,14 @@ TEST_F(EditorTest, SaveAsWritesTheShownSlotsWithoutGapsAndSaveReplacesTheFile) {
     import(64, 232);
     for (int n = 0; n < 7; ++n) clickSkin(float(5 * n), float(5 * n));
     for (int n : {1, 2, 4, 5, 6}) {
-        editor.hotspotPressed(n, kLeftButton);
+        editor.hotspotPressed(n, kLeftButton, 0, 0);
         editor.runCommand("mnuclearhotspot");
     }
-    editor.hotspotPressed(3, kLeftButton);
+    editor.hotspotPressed(3, kLeftButton, 0, 0);
     editor.pathEdited("https://example.org");
     editor.runCommand("mnulaunchurl");
     editor.tipEdited("Three");
-    editor.hotspotPressed(7, kLeftButton);
+    editor.hotspotPressed(7, kLeftButton, 0, 0);
     editor.runCommand("mnulaunchfile");
     editor.runCommand("mnulaunchfile");
     // Saved over an earlier skin of four hotspots: none of its sections survives.
@@ -443,7 +492,7 @@ TEST_F(EditorTest, AFailedOpenLeavesSaveWithTheFileItWroteLast) {
         EXPECT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(editor.document().skinfile, victim);
         EXPECT_EQ(menus(), (Menus{true, true, false, true, false}));
-        editor.hotspotPressed(1, kLeftButton);
+        editor.hotspotPressed(1, kLeftButton, 0, 0);
         editor.keyPressed(ArrowKey::down, true);
         editor.runCommand("mnusave");
         EXPECT_EQ(platform.readFile(name), before);
@@ -473,7 +522,7 @@ TEST_F(EditorTest, AFailedSaveAsLeavesSaveWithTheFileItWroteLast) {
 TEST_F(EditorTest, WhatTheEditorSavesOpensAsItWasDrawn) {
     import(64, 232, "skins/face.bmp");
     clickSkin(10, 10);
-    editor.hotspotPressed(1, kLeftButton);
+    editor.hotspotPressed(1, kLeftButton, 0, 0);
     editor.runCommand("mnulaunchdun");
     editor.pathEdited("Home network");
     saveAs("skins/round.qs");

@@ -8,6 +8,11 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 
@@ -22,6 +27,11 @@ namespace quorvanta {
 namespace {
 
 constexpr int kTextGap = 4;  // pixels kept between two texts on one line
+constexpr float kHintGap = 75;  // twips between the picture's foot and the hint below it
+constexpr float kSkinRightMargin = 270;  // twips right of the picture, as the window had
+constexpr int kLeastCanvas = 60;  // pixels of picture a window made small still shows
+// The zoom levels of the View menu and the wheel, the least and the most there is.
+constexpr std::array<double, 12> kZoomLevels = {1.0 / 8, 1.0 / 4, 1.0 / 3, 1.0 / 2, 2.0 / 3, 1, 1.5, 2, 3, 4, 6, 8};
 
 // The room a line of text takes in the widget's font, as Qt lays it out to draw it.
 QSize TextRoom(const QWidget& widget, const QString& text) {
@@ -149,9 +159,12 @@ void SkinPictureWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
     if (!m_picture) return;
-    const QRect inside(2, 2, m_picture->width(), m_picture->height());
+    const QRect inside = rect().adjusted(2, 2, -2, -2);  // the picture at the window's zoom
+    // Enlarged, each pixel shows as a square, to be placed on exactly; reduced, it is smoothed.
+    const bool reduced = inside.width() < m_picture->width() || inside.height() < m_picture->height();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, reduced);
     if (!m_picture->translucent()) {
-        painter.drawImage(inside.topLeft(), m_picture->image());  // the key colour shown as it is
+        painter.drawImage(inside, m_picture->image());  // the key colour shown as it is
         return;
     }
     // What is translucent shows over a checkerboard, as picture programs show it; drawn at the
@@ -167,7 +180,8 @@ void SkinPictureWidget::paintEvent(QPaintEvent*) {
         }
     }
     painter.restore();
-    painter.drawImage(inside.topLeft(), m_picture->imageFor(devicePixelRatioF(), true));
+    const double zoom = double(inside.width()) / std::max(1, m_picture->width());
+    painter.drawImage(inside, m_picture->imageFor(devicePixelRatioF() * zoom, true));
 }
 
 void SkinPictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -182,22 +196,71 @@ void SkinPictureWidget::mouseReleaseEvent(QMouseEvent* event) {
     m_window.skinEvent(QEvent::MouseButtonRelease, ButtonCode(event->button()), event->position());
 }
 
+int GripAt(QSize mark, QPointF position) {
+    // A few pixels inside each edge, less on a small mark, whose middle still moves it.
+    const double reach = std::min(5.0, std::min(mark.width(), mark.height()) / 4.0);
+    if (reach < 2) return kGripNone;
+    int grip = kGripNone;
+    if (position.x() < reach) grip |= kGripLeft;
+    if (position.x() >= mark.width() - reach) grip |= kGripRight;
+    if (position.y() < reach) grip |= kGripTop;
+    if (position.y() >= mark.height() - reach) grip |= kGripBottom;
+    return grip;
+}
+
+namespace {
+
+Qt::CursorShape GripCursor(int grip) {
+    switch (grip) {
+        case kGripLeft | kGripTop:
+        case kGripRight | kGripBottom:
+            return Qt::SizeFDiagCursor;
+        case kGripRight | kGripTop:
+        case kGripLeft | kGripBottom:
+            return Qt::SizeBDiagCursor;
+        case kGripLeft:
+        case kGripRight:
+            return Qt::SizeHorCursor;
+        case kGripTop:
+        case kGripBottom:
+            return Qt::SizeVerCursor;
+        default:
+            return Qt::SizeAllCursor;
+    }
+}
+
+}  // namespace
+
 SlotWidget::SlotWidget(QWidget* parent, EditorWindow& window, int number)
     : QWidget(parent), m_window(window), m_number(number) {
     setMouseTracking(true);
-    setCursor(Qt::CrossCursor);
+    setCursor(Qt::SizeAllCursor);
     hide();
 }
 
 void SlotWidget::paintEvent(QPaintEvent*) {
     static const QImage marker = MarkerImage();
     QPainter painter(this);
+    // Translucent, so that the art under the hotspot stays in sight.
+    painter.setOpacity(0.45);
     painter.drawImage(0, 0, marker);
+    painter.setOpacity(1);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, width() - 1, height() - 1);
-    if (m_selected) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    if (!m_selected) return;
+    // The selected one: outlined in the highlight colour, with handles where its edges are held.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(highlight, 2));
+    painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    if (GripAt(size(), QPointF(0, 0)) == kGripNone) return;
+    constexpr int kHandle = 5;
+    const int middleX = (width() - kHandle) / 2, middleY = (height() - kHandle) / 2;
+    const int rightX = width() - kHandle, bottomY = height() - kHandle;
+    for (QPoint at : {QPoint(0, 0), QPoint(middleX, 0), QPoint(rightX, 0), QPoint(0, middleY), QPoint(rightX, middleY),
+                      QPoint(0, bottomY), QPoint(middleX, bottomY), QPoint(rightX, bottomY)}) {
+        painter.fillRect(QRect(at, QSize(kHandle, kHandle)), highlight);
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawRect(QRect(at, QSize(kHandle - 1, kHandle - 1)));
     }
 }
 
@@ -208,18 +271,22 @@ void SlotWidget::setSelected(bool selected) {
 }
 
 void SlotWidget::mousePressEvent(QMouseEvent* event) {
-    m_window.slotEvent(m_number, QEvent::MouseButtonPress, ButtonCode(event->button()), event->position());
+    m_window.slotEvent(m_number, QEvent::MouseButtonPress, ButtonCode(event->button()), event->position(),
+                       GripAt(size(), event->position()));
 }
 
 void SlotWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) setCursor(GripCursor(GripAt(size(), event->position())));
     m_window.slotEvent(m_number, QEvent::MouseMove, ButtonCode(event->buttons()), event->position());
+}
+
+void SlotWidget::mouseReleaseEvent(QMouseEvent* event) {
+    m_window.slotEvent(m_number, QEvent::MouseButtonRelease, ButtonCode(event->button()), event->position());
 }
 
 // --- the window -------------------------------------------------------------------------------
 
 EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setAcceptDrops(true);
 
     struct Entry {
@@ -270,6 +337,18 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
         m_actions[command] = action;
     }
+    // View: the picture's zoom, which changes nothing in the skin.
+    QMenu* view = menuBar()->addMenu("&View");
+    auto zoomAction = [&](const char* name, const char* caption, QList<QKeySequence> keys, auto act) {
+        QAction* action = view->addAction(caption);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, act);
+        m_actions[name] = action;
+    };
+    zoomAction("zoomin", "Zoom &in", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, [this] { zoomStep(1); });
+    zoomAction("zoomout", "Zoom &out", {QKeySequence::ZoomOut}, [this] { zoomStep(-1); });
+    zoomAction("zoomactual", "&Actual size", {QKeySequence("Ctrl+0")}, [this] { setZoom(1); });
+    zoomAction("zoomfit", "&Fit in window", {QKeySequence("Ctrl+9")}, [this] { setZoom(fittingZoom()); });
     addMenu("&Skin", {{"loadbmp", "&Import BMP..", "Ctrl+I"}, {nullptr, nullptr, nullptr}, {"mnuclear", "&Clear hotspots", nullptr}});
     addMenu("&Help", {{"mnuabout", "&About..", "Ctrl+A"}, {"mnuhelp", "&Help..", "Ctrl+H"}});
 
@@ -281,11 +360,28 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
 
     m_about = new AboutBox(*this, m_editor);
 
-    m_canvas = new QWidget(this);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(body);
+    m_scroll = new QScrollArea(body);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // The canvas fills the viewport and is never smaller than what it shows.
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setMinimumSize(kLeastCanvas, kLeastCanvas);
+    m_scroll->viewport()->installEventFilter(this);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_canvas = new QWidget;
     m_canvas->setMouseTracking(true);
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_canvas->installEventFilter(this);
-    setCentralWidget(m_canvas);
+    m_scroll->setWidget(m_canvas);
+    column->addWidget(m_scroll, 1);
+    m_footer = new QWidget(body);
+    m_footer->setMouseTracking(true);
+    m_footer->installEventFilter(this);
+    column->addWidget(m_footer);
 
     m_skin = new SkinPictureWidget(m_canvas, *this);
     m_skin->hide();
@@ -297,13 +393,13 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
         p.setColor(QPalette::WindowText, darkGrey);
         label->setPalette(p);
     };
-    m_hint = new QLabel(m_canvas);
+    m_hint = new QLabel(m_footer);
     greyLabel(m_hint);
     m_hint->installEventFilter(this);
-    m_totalCaption = new QLabel("Total hotspots:", m_canvas);
+    m_totalCaption = new QLabel("Total hotspots:", m_footer);
     m_totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     greyLabel(m_totalCaption);
-    m_total = new QLabel("0", m_canvas);
+    m_total = new QLabel("0", m_footer);
     // Pointer movement over the labels is theirs, not the background's: the hint stays to be clicked.
     for (QLabel* label : {m_hint, m_totalCaption, m_total}) {
         label->setTextFormat(Qt::PlainText);
@@ -311,7 +407,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
         label->setAttribute(Qt::WA_NoMousePropagation);
     }
 
-    m_panel = new QGroupBox("Hotspot info", m_canvas);
+    m_panel = new QGroupBox("Hotspot info", m_footer);
     m_pathCaption = new QLabel("File path:", m_panel);
     m_path = new QLineEdit(m_panel);
     m_browse = new QPushButton("...", m_panel);
@@ -406,15 +502,149 @@ void EditorWindow::arrange(const EditorScreen& screen) {
     const int margin = hint.left();
     const QSize design = place(0, 0, screen.windowWidth, screen.windowHeight).size();
     const int rowNeeded = hint.left() + hintText + kTextGap - (caption.right() + 1 - captionText);
-    const int width = std::max({design.width(), design.width() + rowNeeded, panel.right() + 1 + margin});
-    const int height =
-        std::max(design.height(), menuBar()->sizeHint().height() + panel.bottom() + 1 + margin);
-    setFixedSize(width, height);
+    const int least = place(0, 0, kStartWidth, 0).width();
+    const int footerWidth = std::max({least, design.width() + rowNeeded, panel.right() + 1 + margin});
+    const int menu = menuBar()->sizeHint().height();
+    // The footer starts where the picture ends, a little above the hint.
+    const int footerTop = place(0, screen.hintTop - kHintGap, 0, 0).top();
+    const int footerHeight = std::max(design.height() - menu, panel.bottom() + 1 + margin) - footerTop;
+    m_footer->setFixedHeight(footerHeight);
+    m_footer->setMinimumWidth(footerWidth);
+    m_preferred = QSize(std::max(design.width(), footerWidth), menu + footerTop + footerHeight);
+    setMinimumSize(footerWidth, menu + kLeastCanvas + footerHeight);
+    settle();
 
-    m_hint->setGeometry(hint);
-    m_totalCaption->setGeometry(caption.translated(width - design.width(), 0));
-    m_total->setGeometry(total.translated(width - design.width(), 0));
-    m_panel->setGeometry(panel);
+    m_hint->setGeometry(hint.translated(0, -footerTop));
+    m_captionPlace = caption.translated(-design.width(), -footerTop);
+    m_totalPlace = total.translated(-design.width(), -footerTop);
+    placeTotals();
+    m_panel->setGeometry(panel.translated(0, -footerTop));
+}
+
+SlotWidget* EditorWindow::selectedMark() const {
+    const EditorDocument& doc = m_editor.document();
+    if (!doc.lblhotspot || !doc.hotspot[std::size_t(*doc.lblhotspot)].shown) return nullptr;
+    return slot(*doc.lblhotspot);
+}
+
+void EditorWindow::settle() {
+    // A hidden window's resize reaches its layouts only when it shows.
+    for (QLayout* each : {layout(), centralWidget()->layout()}) {
+        if (!each) continue;
+        each->invalidate();
+        each->activate();
+    }
+}
+
+void EditorWindow::placeTotals() {
+    const int right = std::max(m_footer->width(), m_footer->minimumWidth());
+    m_totalCaption->setGeometry(m_captionPlace.translated(right, 0));
+    m_total->setGeometry(m_totalPlace.translated(right, 0));
+}
+
+QPoint EditorWindow::bitmapOrigin() const {
+    return place(kSkinLeft, kSkinTop, 0, 0).topLeft() + QPoint(int(kSkinBorderPixels), int(kSkinBorderPixels));
+}
+
+QRect EditorWindow::viewRect(const HotspotPixels& pixels) const {
+    const QPoint origin = bitmapOrigin();
+    auto at = [&](int value, int from) { return from + int(std::floor((value - from) * m_zoom)); };
+    const int left = at(pixels.left, origin.x()), top = at(pixels.top, origin.y());
+    const int right = at(pixels.left + pixels.width, origin.x()), bottom = at(pixels.top + pixels.height, origin.y());
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
+QPointF EditorWindow::pictureTwips(QPointF canvasPoint) const {
+    const QPointF origin = bitmapOrigin();
+    const QPointF onBitmap = origin + (canvasPoint - origin) / m_zoom;
+    const TwipRect skin = m_editor.skinRect();
+    return {onBitmap.x() * m_editor.twipsPerPixelX() - skin.left, onBitmap.y() * m_editor.twipsPerPixelY() - skin.top};
+}
+
+void EditorWindow::layoutCanvas() {
+    const EditorDocument& doc = m_editor.document();
+    const TwipRect skin = m_editor.skinRect();
+    const QPoint corner = place(skin.left, skin.top, 0, 0).topLeft();
+    const int width = doc.skin ? doc.skin->width() : 0, height = doc.skin ? doc.skin->height() : 0;
+    const QSize shown(std::max(1, int(std::lround(width * m_zoom))), std::max(1, int(std::lround(height * m_zoom))));
+    const QRect picture(corner, shown + QSize(4, 4));
+    m_skin->setGeometry(picture);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        slot(n)->setGeometry(viewRect(m_editor.slotPixels(doc.hotspot[std::size_t(n)])));
+    }
+    // The canvas takes the picture and a margin on its right; the scroll area scrolls beyond that.
+    const QSize content = doc.skinShown
+                              ? QSize(picture.right() + 1 + place(0, 0, kSkinRightMargin, 0).width(), picture.bottom() + 1)
+                              : QSize(0, 0);
+    if (m_canvas->minimumSize() == content) return;
+    m_canvas->setMinimumSize(content);
+    // The scroll bars follow at once, so that a scroll position set next is kept.
+    QEvent request(QEvent::LayoutRequest);
+    QApplication::sendEvent(m_scroll, &request);
+}
+
+double EditorWindow::fittingZoom(QSize viewport) const {
+    const EditorDocument& doc = m_editor.document();
+    if (!doc.skin || !doc.skinShown) return 1;
+    const QPoint origin = bitmapOrigin();
+    const int right = place(0, 0, kSkinRightMargin, 0).width();
+    const double across = double(viewport.width() - origin.x() - 2 - right) / std::max(1, doc.skin->width());
+    const double down = double(viewport.height() - origin.y() - 2) / std::max(1, doc.skin->height());
+    return std::clamp(std::min(across, down), kZoomLevels.front(), kZoomLevels.back());
+}
+
+void EditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
+    zoom = std::clamp(zoom, kZoomLevels.front(), kZoomLevels.back());
+    QWidget* viewport = m_scroll->viewport();
+    const QPoint at = anchor.value_or(QRect(QPoint(), viewport->size()).center());
+    // The place of the picture under the anchor, which stays there.
+    const QPointF origin = bitmapOrigin();
+    const QPointF onBitmap = origin + (QPointF(m_canvas->mapFrom(viewport, at)) - origin) / m_zoom;
+    m_zoom = zoom;
+    layoutCanvas();
+    const QPointF after = origin + (onBitmap - origin) * m_zoom;
+    m_scroll->horizontalScrollBar()->setValue(int(std::lround(after.x() - at.x())));
+    m_scroll->verticalScrollBar()->setValue(int(std::lround(after.y() - at.y())));
+    action("zoomin")->setEnabled(m_zoom < kZoomLevels.back());
+    action("zoomout")->setEnabled(m_zoom > kZoomLevels.front());
+}
+
+void EditorWindow::zoomStep(int steps, std::optional<QPoint> anchor) {
+    double zoom = m_zoom;
+    if (steps > 0) {
+        // The next level above, so that a fitting zoom between two goes to a level.
+        auto next = std::upper_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom * 1.001);
+        zoom = next == kZoomLevels.end() ? kZoomLevels.back() : *next;
+    } else if (steps < 0) {
+        auto below = std::lower_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom / 1.001);
+        zoom = below == kZoomLevels.begin() ? kZoomLevels.front() : *(below - 1);
+    }
+    setZoom(zoom, anchor);
+}
+
+void EditorWindow::fitWindow() {
+    QScreen* on = screen();
+    const QRect available = on ? on->availableGeometry() : QRect(QPoint(), m_preferred);
+    // The window manager's frame, guessed until the window has one.
+    QMargins frame;
+    if (isVisible()) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
+    const QSize size = m_preferred.boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize());
+    resize(size);
+    settle();
+    // The picture at 100 % when it fits, else whole.
+    const double fitting = fittingZoom(QSize(size.width(), size.height() - menuBar()->sizeHint().height() - m_footer->height()));
+    m_zoom = 1;
+    setZoom(fitting < 1 ? fitting : 1, QPoint());
+    if (!isVisible()) return;
+    const QSize outer = size.grownBy(frame);
+    const int x = std::clamp(pos().x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y = std::clamp(pos().y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != pos()) move(x, y);
 }
 
 void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
@@ -434,24 +664,27 @@ void EditorWindow::render() {
     setWindowModified(m_editor.modified());
     const EditorScreen& screen = m_editor.screen();
     m_skin->setPicture(std::dynamic_pointer_cast<const QtPicture>(doc.skin));
-    const TwipRect skin = m_editor.skinRect();
-    m_skin->setGeometry(place(skin.left, skin.top, skin.width, skin.height));
     m_skin->setVisible(doc.skinShown);
     for (int n = 1; n <= kSlotCount; ++n) {
         const HotspotSlot& spot = doc.hotspot[std::size_t(n)];
         SlotWidget* widget = slot(n);
-        const HotspotPixels shown = m_editor.slotPixels(spot);
-        widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
         widget->setVisible(spot.shown);
         widget->setSelected(spot.shown && doc.lblhotspot == n);
-        if (spot.shown) widget->raise();
     }
+    // The selected mark above the others, so that its handles can be taken.
+    if (SlotWidget* selected = selectedMark()) selected->raise();
 
     m_hint->setText(FromLocal(screen.hint));
     m_hint->setVisible(screen.hintShown);
     m_total->setText(FromLocal(screen.total));
     m_pathCaption->setText(FromLocal(screen.pathCaption));
     arrangeWhenChanged(screen);
+    if (m_editor.documentNumber() != m_fittedDocument) {
+        m_fittedDocument = m_editor.documentNumber();
+        fitWindow();
+    } else {
+        layoutCanvas();
+    }
 
     // The panel edits the selected hotspot whenever there is a skin; the keys are the fields'
     // while one of them has the keyboard, the hotspot's otherwise.
@@ -541,8 +774,8 @@ void EditorWindow::run(const std::string& command) {
 }
 
 void EditorWindow::skinEvent(QEvent::Type type, int buttons, QPointF position) {
-    const float x = float(position.x()) * m_editor.twipsPerPixelX();
-    const float y = float(position.y()) * m_editor.twipsPerPixelY();
+    const QPointF at = pictureTwips(m_skin->mapTo(m_canvas, position));
+    const float x = float(at.x()), y = float(at.y());
     if (type == QEvent::MouseButtonPress) {
         m_canvas->setFocus();  // the arrow keys are the hotspot's after a click on the picture
         m_editor.skinPressed(buttons, x, y);
@@ -552,15 +785,14 @@ void EditorWindow::skinEvent(QEvent::Type type, int buttons, QPointF position) {
     after();
 }
 
-void EditorWindow::slotEvent(int number, QEvent::Type type, int buttons, QPointF position) {
+void EditorWindow::slotEvent(int number, QEvent::Type type, int buttons, QPointF position, int grip) {
+    const QPointF at = pictureTwips(slot(number)->mapTo(m_canvas, position));
     if (type == QEvent::MouseButtonPress) {
         m_canvas->setFocus();
-        m_editor.hotspotPressed(number, buttons);
+        m_editor.hotspotPressed(number, buttons, float(at.x()), float(at.y()), grip);
     }
-    if (type == QEvent::MouseMove) {
-        m_editor.hotspotMoved(number, buttons, float(position.x()) * m_editor.twipsPerPixelX(),
-                              float(position.y()) * m_editor.twipsPerPixelY());
-    }
+    if (type == QEvent::MouseMove) m_editor.hotspotMoved(number, buttons, float(at.x()), float(at.y()));
+    if (type == QEvent::MouseButtonRelease) m_editor.hotspotReleased();
     after();
 }
 
@@ -604,9 +836,8 @@ void EditorWindow::dropEvent(QDropEvent* event) {
     const bool onPicture = under == m_skin;
     // Over the background, once there is a picture, a drop means nothing.
     if (!slot && !onPicture && !m_editor.screen().importBmpEnabled) return;
-    const QPoint inPicture = m_skin->mapFrom(this, at);
-    m_editor.fileDropped(ToLocal(*file), slot, float(inPicture.x()) * m_editor.twipsPerPixelX(),
-                         float(inPicture.y()) * m_editor.twipsPerPixelY());
+    const QPointF dropped = pictureTwips(m_canvas->mapFrom(this, at));
+    m_editor.fileDropped(ToLocal(*file), slot, float(dropped.x()), float(dropped.y()));
     after();
 }
 
@@ -621,23 +852,38 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_canvas) {
+    if (watched == m_scroll->viewport()) {
+        // Ctrl and the wheel zoom about the pointer, as picture programs do.
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (wheel->modifiers().testFlag(Qt::ControlModifier) && wheel->angleDelta().y() != 0) {
+                zoomStep(wheel->angleDelta().y() > 0 ? 1 : -1, wheel->position().toPoint());
+                return true;
+            }
+        }
+    } else if (watched == m_footer && event->type() == QEvent::Resize) {
+        placeTotals();
+    }
+    // The background is the canvas round the picture and the footer round the panel.
+    if (watched == m_canvas || watched == m_footer) {
         if (event->type() == QEvent::MouseMove) {
             m_editor.backgroundMoved(float(static_cast<QMouseEvent*>(event)->position().y()) * m_editor.twipsPerPixelY());
             after();
         } else if (event->type() == QEvent::MouseButtonPress) {
             m_editor.backgroundPressed(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
             after();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const std::map<int, ArrowKey> arrows = {{Qt::Key_Left, ArrowKey::left}, {Qt::Key_Up, ArrowKey::up},
-                                                    {Qt::Key_Right, ArrowKey::right}, {Qt::Key_Down, ArrowKey::down}};
-            if (auto it = arrows.find(key); it != arrows.end()) {
-                const Qt::KeyboardModifiers held = static_cast<QKeyEvent*>(event)->modifiers();
-                m_editor.keyPressed(it->second, held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier));
-                after();
-                return true;
-            }
+        }
+    }
+    if (watched == m_canvas && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const std::map<int, ArrowKey> arrows = {{Qt::Key_Left, ArrowKey::left}, {Qt::Key_Up, ArrowKey::up},
+                                                {Qt::Key_Right, ArrowKey::right}, {Qt::Key_Down, ArrowKey::down}};
+        if (auto it = arrows.find(key); it != arrows.end()) {
+            const Qt::KeyboardModifiers held = static_cast<QKeyEvent*>(event)->modifiers();
+            m_editor.keyPressed(it->second, held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier));
+            after();
+            if (SlotWidget* selected = selectedMark()) m_scroll->ensureWidgetVisible(selected, 8, 8);
+            return true;
         }
     } else if (watched == m_hint && event->type() == QEvent::MouseButtonPress) {
         m_editor.hintClicked();

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <memory>
 #include <QPushButton>
+#include <QScrollArea>
 #include <array>
 #include <map>
 #include <optional>
@@ -32,7 +33,11 @@ public:
     // Draws everything again from the editor's state.
     void render();
 
+    // The picture and its hotspots, in a scroll area; below it the footer: the hint, the count
+    // and the panel, which stay in view.
     QWidget* canvas() const { return m_canvas; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QWidget* footer() const { return m_footer; }
     SkinPictureWidget* skinPicture() const { return m_skin; }
     SlotWidget* slot(int n) const { return m_slots.at(std::size_t(n - 1)); }
     QGroupBox* panel() const { return m_panel; }
@@ -52,7 +57,19 @@ public:
     // Events of the child controls, in pixels of the control that had them.
     void run(const std::string& command);
     void skinEvent(QEvent::Type type, int buttons, QPointF position);
-    void slotEvent(int slot, QEvent::Type type, int buttons, QPointF position);
+    void slotEvent(int slot, QEvent::Type type, int buttons, QPointF position, int grip = kGripNone);
+
+    // The picture's zoom: 1 shows each pixel as one; the anchor, a point of the scroll area's
+    // viewport, stays over the same place of the picture.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    // The next of the usual zoom levels up (steps > 0) or down.
+    void zoomStep(int steps, std::optional<QPoint> anchor = std::nullopt);
+    // The zoom that shows the whole picture in the scroll area.
+    double fittingZoom() const { return fittingZoom(m_scroll->viewport()->size()); }
+    double fittingZoom(QSize viewport) const;
+    // Where a point of the canvas lies on the picture, in the logic's twips from its outer corner.
+    QPointF pictureTwips(QPointF canvasPoint) const;
 
 protected:
     // Files dropped on the window: the picture, or hotspot targets.
@@ -65,6 +82,21 @@ protected:
 
 private:
     QRect place(float left, float top, float width, float height) const;
+    // The picture's first pixel on the canvas, which zooming keeps in its place.
+    QPoint bitmapOrigin() const;
+    // Where a hotspot's pixels are shown at the zoom.
+    QRect viewRect(const HotspotPixels& pixels) const;
+    // Places the picture and the marks at the zoom and sizes the canvas to them.
+    void layoutCanvas();
+    // A new document: the window takes the size that shows it whole, within the screen, and
+    // the zoom that shows the picture in it.
+    void fitWindow();
+    // The count keeps to the footer's right edge.
+    void placeTotals();
+    // Lays the window out at once, even before it is shown, when its size has just changed.
+    void settle();
+    // The mark of the hotspot the panel shows, when it is shown.
+    SlotWidget* selectedMark() const;
     void after();  // renders, and ends the program when the editor asks for it
     // After an event: a change to the skin becomes a step that can be undone. A drag is one
     // step, taken when the button comes up; a new document starts with none.
@@ -86,7 +118,14 @@ private:
     std::optional<Arranged> m_arranged;  // none: arrange again (the font changed)
 
     SkinEditor& m_editor;
+    QScrollArea* m_scroll = nullptr;
     QWidget* m_canvas = nullptr;
+    QWidget* m_footer = nullptr;
+    double m_zoom = 1;
+    QSize m_preferred;             // the window that shows everything at 100 %
+    QSize m_canvasContent;         // the canvas at 100 %, without the room the viewport adds
+    QRect m_totalPlace, m_captionPlace;  // left edges from the footer's right edge
+    int m_fittedDocument = -1;
     SkinPictureWidget* m_skin = nullptr;
     std::array<SlotWidget*, 40> m_slots{};
     QLabel* m_hint = nullptr;
@@ -138,12 +177,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     EditorWindow& m_window;
     int m_number;
     bool m_selected = false;
 };
+
+// The edges of a mark of size a press at position takes hold of: those within a few pixels of
+// it, a mark too small for them taken whole.
+int GripAt(QSize mark, QPointF position);
 
 // The about box: logo and two lines on white; any click on it closes it. It belongs to the
 // main window, above which it stays, and takes its font.

@@ -5,7 +5,7 @@ import os
 import unittest
 
 from editor_case import FACE, EditorCase
-from x11_session import stays, wait_for
+from x11_session import stays, wait_for, write_bitmap
 
 
 class EditorDesktopTest(EditorCase):
@@ -70,6 +70,21 @@ class EditorDesktopTest(EditorCase):
         self.x.confirm_message("Quorvanta Skin Editor")
         self.open_dialog_answers_the_keyboard(editor, "a message box")
         self.open_dialog_answers_the_keyboard(editor, "a file dialog closed with Escape")
+
+    def test_a_picture_larger_than_the_screen_keeps_the_window_on_it(self):
+        write_bitmap(os.path.join(self.skins, "made.bmp"), 1600, 1000, FACE)  # the screen is 1280 x 800
+        editor = self.start_editor()
+        self.import_picture()
+        wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
+
+        def frame_on_screen():
+            frame = self.x.geometry(self.x.frame_of(editor))
+            inner = self.x.geometry(editor)
+            return (frame["x"] >= 0 and frame["y"] >= 0 and frame["x"] + frame["width"] <= 1280
+                    and frame["y"] + frame["height"] <= 800 and inner["height"] > 200)
+
+        wait_for(frame_on_screen, "the whole editor window, frame and all, on the screen")
+        stays(frame_on_screen, "the editor window on the screen")
 
 
 if __name__ == "__main__":

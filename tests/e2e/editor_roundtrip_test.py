@@ -79,6 +79,31 @@ class EditorRoundTripTest(EditorCase):
         with open(made) as f:
             self.assertIn("[Hotspot 1]", f.read())
 
+    def test_a_hotspot_shaped_with_the_mouse_and_the_keys_lands_where_it_was_shown(self):
+        self.start_editor()
+        self.import_picture()
+        found = wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
+        origin = (found[0] - 1, found[1] - 1)  # the picture's first pixel, inside its magenta frame
+
+        def at(x, y):
+            return origin[0] + x, origin[1] + y
+
+        self.x.drag(at(20, 10), at(40, 30), at(59, 49))  # drawn: picture pixels 20..59 by 10..49
+        self.x.drag(at(40, 30), at(45, 32), at(50, 35))  # moved by its middle: 30..69 by 15..54
+        self.x.drag(at(69, 54), at(80, 56), at(89, 59))  # its bottom-right corner: 60 x 45
+        self.x.key("Right", "shift+Down", "ctrl+Left")  # a pixel right, a pixel taller, ten left
+        self.x.key("ctrl+shift+s")
+        made = os.path.join(self.skins, "shaped.qs")
+        self.x.answer_file_dialog("Save as..", made)
+        wait_for(lambda: os.path.exists(made), "the skin file")
+        with open(made) as f:
+            text = f.read()
+        # In the file, 8 pixels right of and 10 below the picture's own: where the launcher puts it.
+        spot = text[text.index("[Hotspot 1]"):]
+        for key, value in (("left", 21 + 8), ("top", 15 + 10), ("width", 60), ("height", 46)):
+            self.assertIn(f"hotspot_{key}={value}\n", spot)
+        self.assertNotIn("[Hotspot 2]", text)
+
     def test_a_skin_made_in_the_editor_launches_from_the_launcher(self):
         self.start_editor()
         # The picture lies in another folder: saved beside the skin, it comes along.

@@ -284,6 +284,15 @@ class XSession:
         self.window_under(x, y)
         self.run("xdotool", "click", button)
 
+    def drag(self, *points, button="1"):
+        """Presses the button at the first point, moves through the others as a hand does, and
+        releases it at the last."""
+        self.window_under(*points[0])
+        self.run("xdotool", "mousedown", button)
+        for point in points[1:]:
+            self.window_under(*point)
+        self.run("xdotool", "mouseup", button)
+
     def answer_file_dialog(self, title, text):
         """Types text into the file dialog with this title and accepts it."""
         dialog = self.wait_window("^" + re.escape(title) + "$")[0]
