@@ -27,6 +27,11 @@ inline constexpr float kGuardInset = 10;
 inline constexpr std::size_t kLargestDesktopEntry = 1 << 20;  // bytes read of a dropped menu entry
 inline constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;  // bytes: far beyond any skin  // pixels the arrow keys grow a hotspot to
 
+// The skins last opened or saved, newest first, kept for the File menu beside the settings.
+inline constexpr const char* kEditorSettingsFile = "editor.ini";
+inline constexpr const char* kRecentSection = "Recent skins";
+inline constexpr int kRecentLimit = 8;
+
 // A skin not yet saved, and the question before its changes would be lost; %NAME% is its name.
 inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kAskSaveChanges = "Save changes to %NAME%?";

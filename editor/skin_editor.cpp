@@ -597,6 +597,39 @@ void SkinEditor::openSkinFile(const std::string& path) {
     openSkin(path);
 }
 
+std::string SkinEditor::recentFile() const {
+    return m_platform.layout().settingsFolder + "/" + kEditorSettingsFile;
+}
+
+std::vector<std::string> SkinEditor::recentSkins() const {
+    const ProfileText file = m_platform.storage().readProfileFile(recentFile(), kLargestDesktopEntry);
+    std::vector<std::string> skins;
+    for (int n = 1; n <= kRecentLimit; ++n) {
+        std::optional<std::string> path = file.read(kRecentSection, "file" + std::to_string(n));
+        if (path && !path->empty() && std::find(skins.begin(), skins.end(), *path) == skins.end())
+            skins.push_back(std::move(*path));
+    }
+    return skins;
+}
+
+void SkinEditor::rememberSkin(const std::string& path, bool forget) {
+    std::vector<std::string> skins = recentSkins();
+    std::erase(skins, path);
+    if (!forget) skins.insert(skins.begin(), path);
+    if (skins.size() > std::size_t(kRecentLimit)) skins.resize(std::size_t(kRecentLimit));
+    // The file holds the list alone: written whole.
+    m_platform.storage().editProfileFile(recentFile(), true, [&](ProfileText& file) {
+        for (std::size_t n = 0; n < skins.size(); ++n) file.write(kRecentSection, "file" + std::to_string(n + 1), skins[n]);
+    });
+}
+
+void SkinEditor::openRecent(const std::string& path) {
+    if (!changesMayGo()) return;
+    m_bmpDialogFile = path;
+    openSkin(path);
+    if (m_doc.skinfile != path) rememberSkin(path, true);  // it could not be opened
+}
+
 void SkinEditor::openSkin(const std::string& path) {
     auto refuse = [this, &path](const char* message) { m_platform.messageBox(FillPlaceholder(message, "%FILE%", path)); };
     // Anything but a regular file reads as an empty skin, whose picture would be blamed.
@@ -616,7 +649,11 @@ void SkinEditor::openSkin(const std::string& path) {
             (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") + ".");
         return;
     }
-    // Only a skin that opened becomes the file Save writes to.
+    // Only a skin that opened becomes the file Save writes to; it replaces the one shown, whose
+    // hotspots leave nothing behind in the slots.
+    m_doc.hotspot = {};
+    for (HotspotSlot& slot : m_doc.hotspot) slot.width = slot.height = kSlotStartSize;
+    m_doc.hotspotcount = 0;
     m_doc.skinfile = path;
     m_doc.skin = std::move(picture);
     m_doc.skinShown = true;
@@ -645,12 +682,13 @@ void SkinEditor::openSkin(const std::string& path) {
     m_screen.saveAsEnabled = false;
     m_screen.saveEnabled = true;
     m_screen.importOldEnabled = false;
-    m_screen.openEnabled = false;
     m_screen.importBmpEnabled = false;
     m_doc.selected = 1;
+    m_doc.lblhotspot.reset();
     MoveControls();
     ++m_documentNumber;
     markSaved();
+    rememberSkin(path);
 }
 
 std::vector<EditorHotspotWrite> SkinEditor::hotspotsToWrite() const {
@@ -830,6 +868,7 @@ void SkinEditor::SaveAs() {
         return;  // Save keeps writing the file it wrote last
     }
     m_doc.skinfile = answer->path;
+    rememberSkin(answer->path);
     if (!m_doc.picturefile.empty()) m_doc.picturefile = FolderOf(answer->path) + "/" + *bmppath;
     m_doc.bmppath = *bmppath;
     m_doc.selected = 1;

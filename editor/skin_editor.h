@@ -122,6 +122,10 @@ public:
 
     // Opens a skin description given at start-up, as Open does with the file chosen in its dialog.
     void openSkinFile(const std::string& path);
+    // The skins last opened or saved, newest first; one of them opened again, once unsaved
+    // changes have been asked about. One that cannot be opened leaves the list.
+    std::vector<std::string> recentSkins() const;
+    void openRecent(const std::string& path);
 
     // Menu commands, by item name ("mnunew", "loadbmp", "mnuclearhotspot", …).
     void runCommand(const std::string& command);
@@ -202,6 +206,9 @@ private:
     // the user cancels, or chose to save and the skin was not saved.
     bool changesMayGo();
     void markSaved() { m_saved = content(); }
+    // Puts path first among the recent skins (forget: takes it out).
+    void rememberSkin(const std::string& path, bool forget = false);
+    std::string recentFile() const;
     // inSkinsFolder: the dialog starts in the user's skins folder while it offers no file.
     std::optional<FileDialogAnswer> askFile(bool save, const char* title, std::vector<FileFilter> filters,
                                             std::string& lastChosen, bool inSkinsFolder = false,

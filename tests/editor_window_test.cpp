@@ -448,6 +448,25 @@ private slots:
         QCOMPARE(window.size(), QSize(333, 320));
     }
 
+    void theFileMenuListsTheSkinsLastSavedAndOpensThem() {
+        QTemporaryDir dir;
+        ShownEditor shown;
+        auto& [platform, editor, window] = shown;
+        shown.import(WritePicture(dir.path()));
+        QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
+        const QString saved = dir.path() + "/R&D.qs";  // an ampersand shows as itself
+        platform.saveAnswer = FileDialogAnswer{saved.toStdString(), 0};
+        window.action("mnusaveas")->trigger();
+        window.action("mnunew")->trigger();
+        window.listRecentSkins();
+        const QList<QAction*> entries = window.recentMenu()->actions();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.front()->text(), "&1 " + QString(saved).replace("&", "&&"));
+        entries.front()->trigger();
+        QCOMPARE(window.windowTitle(), QString::fromUtf8("R&D.qs[*] \u2014 Quorvanta Skin Editor"));
+        QVERIFY(!window.slot(1)->isHidden());
+    }
+
     void droppedFilesImportThePictureAndSetHotspotTargets() {
         QTemporaryDir dir;
         ShownEditor shown;

@@ -428,7 +428,7 @@ TEST_F(EditorTest, SaveAsDoesNotFollowALinkAnotherUserPutInTheirFolder) {
     EXPECT_TRUE(std::filesystem::is_symlink(platform.path("theirs/skin.qs")));
 }
 
-TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
+TEST_F(EditorTest, OpenReplacesTheSkinShownWithTheHotspotsItReads) {
     platform.writeBitmap("skins/face.bmp", 64, 232);
     std::string file = "[Init Skin]\nlauncher_build=16\nbmp_path=face.bmp\n";
     for (int n = 1; n <= 2; ++n) {
@@ -440,17 +440,17 @@ TEST_F(EditorTest, OpenReadsTheHotspotsIntoTheFirstSlotsAndAddsToTheCount) {
     clickSkin(10, 10);
     clickSkin(20, 20);
     clickSkin(30, 30);
-    const float thirdLeft = slot(3).left;
-    open("skins/old.qs");  // over the three hotspots on the canvas
-    EXPECT_EQ(editor.screen().total, "5");
-    EXPECT_EQ(editor.document().hotspotcount, 5);
+    editor.tipEdited("of the picture imported");
+    open("skins/old.qs");  // the three hotspots on the canvas are not kept
+    EXPECT_EQ(editor.screen().total, "2");
+    EXPECT_EQ(editor.document().hotspotcount, 2);
     EXPECT_EQ(slot(1).left, 450);
     EXPECT_EQ(slot(2).height, 180);
-    EXPECT_TRUE(slot(3).shown);  // beyond the two read: left as it was
-    EXPECT_EQ(slot(3).left, thirdLeft);
+    EXPECT_FALSE(slot(3).shown);
     EXPECT_EQ(slot(1).tempPath, "/bin/true");
     EXPECT_EQ(slot(1).temptip, "");  // build 16 carries no tips, kinds or quit flags
-    EXPECT_EQ(menus(), (Menus{false, true, false, false, false}));
+    EXPECT_EQ(slot(3).temptip, "");  // nor does the slot keep the last skin's
+    EXPECT_EQ(menus(), (Menus{true, true, false, false, false}));  // another may be opened
     EXPECT_EQ(editor.document().bmppath, "face.bmp");
     EXPECT_EQ(editor.document().skinfile, platform.path("skins/old.qs").string());
 
@@ -549,7 +549,7 @@ TEST_F(EditorTest, ASkinNamedAtStartOpensAsOpenWouldAndSaveWritesIt) {
     EXPECT_TRUE(editor.document().skinShown);
     EXPECT_EQ(editor.screen().total, "1");
     EXPECT_EQ(editor.document().skinfile, path);
-    EXPECT_EQ(menus(), (Menus{false, true, false, false, false}));
+    EXPECT_EQ(menus(), (Menus{true, true, false, false, false}));
     editor.runCommand("mnusave");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.readFile("skins/given.qs").rfind("[Init Skin]\r\nlauncher_build=17\r\n", 0), 0u);
@@ -767,6 +767,49 @@ TEST_F(EditorTest, DroppedFilesBecomeThePictureOrHotspotTargets) {
     EXPECT_EQ(slot(1).temphotspottype, "dir");
     EXPECT_EQ(slot(1).temptip, "Mine");  // a tip given is kept
     EXPECT_EQ(editor.document().hotspotcount, 1);
+}
+
+TEST_F(EditorTest, SkinsOpenedOrSavedAreRecentNewestFirstAndOneGoneLeavesTheList) {
+    platform.writeBitmap("skins/face.bmp", 64, 232);
+    auto skin = [&](int n) {
+        const std::string name = "skins/s" + std::to_string(n) + ".qs";
+        platform.writeFile(name, "[Init Skin]\nlauncher_build=17\nbmp_path=face.bmp\n");
+        return platform.path(name).string();
+    };
+    for (int n = 1; n <= 9; ++n) editor.openRecent(skin(n));
+    std::vector<std::string> expected;
+    for (int n = 9; n >= 2; --n) expected.push_back(skin(n));  // eight at the most
+    EXPECT_EQ(editor.recentSkins(), expected);
+    editor.openRecent(skin(5));  // again: first, and once
+    EXPECT_EQ(editor.recentSkins().front(), skin(5));
+    EXPECT_EQ(editor.recentSkins().size(), 8u);
+    // Another editor sees the list, from the file beside the settings.
+    SkinEditor other(platform);
+    EXPECT_EQ(other.recentSkins(), editor.recentSkins());
+
+    // A skin made and saved is the newest.
+    editor.runCommand("mnunew");
+    import();
+    clickSkin(10, 10);
+    platform.saveChoices.push_back(SaveChoice::cancel);
+    editor.openRecent(skin(3));  // unsaved changes: asked, and cancelled
+    EXPECT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(editor.screen().total, "1");
+    const std::string saved = platform.path("skins/saved.qs").string();
+    platform.dialogAnswers.push_back(FileDialogAnswer{saved, 0});
+    editor.runCommand("mnusaveas");
+    EXPECT_EQ(editor.recentSkins().front(), saved);
+
+    // One no longer there is said, and leaves the list; the skin shown stays.
+    std::filesystem::remove(platform.path("skins/s9.qs"));
+    platform.messages.clear();
+    editor.openRecent(platform.path("skins/s9.qs").string());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("does not exist"), std::string::npos);
+    EXPECT_EQ(editor.document().skinfile, saved);
+    const std::vector<std::string> left = editor.recentSkins();
+    EXPECT_EQ(std::count(left.begin(), left.end(), platform.path("skins/s9.qs").string()), 0);
+    EXPECT_EQ(left.front(), saved);
 }
 
 }  // namespace

@@ -310,12 +310,19 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     };
     addMenu("&File", {{"mnunew", "&New", "Ctrl+N"},
                       {"mnuopen", "&Open..", "Ctrl+O"},
+                      {nullptr, nullptr, nullptr},
                       {"mnusave", "&Save", "Ctrl+S"},
                       {"mnusaveas", "Save &as..", "Ctrl+Shift+S"},
                       {nullptr, nullptr, nullptr},
                       {"mnuimportv3", "Import &pre-1.0 skin..", nullptr},
                       {nullptr, nullptr, nullptr},
                       {"mnuquit", "&Quit", "Ctrl+Q"}});
+    // The skins last opened or saved, listed afresh each time the menu opens: another editor
+    // may have opened one meanwhile.
+    QMenu* file = menuBar()->actions().front()->menu();
+    m_recent = new QMenu("Open &recent", file);
+    file->insertMenu(file->actions().at(2), m_recent);
+    connect(m_recent, &QMenu::aboutToShow, this, &EditorWindow::listRecentSkins);
     // Edit: undo and redo take back and put back each change to the hotspots.
     m_undo = new QUndoStack(this);
     QMenu* edit = menuBar()->addMenu("&Edit");
@@ -766,6 +773,22 @@ void EditorWindow::restoreEdit(const HotspotEdit& edit) {
     m_lastEdit = edit;
     m_lastContent = m_editor.content();
     render();
+}
+
+void EditorWindow::listRecentSkins() {
+    m_recent->clear();
+    const std::vector<std::string> skins = m_editor.recentSkins();
+    if (skins.empty()) m_recent->addAction("No skins yet")->setEnabled(false);
+    int n = 0;
+    for (const std::string& path : skins) {
+        QString shown = FromLocal(path);
+        shown.replace("&", "&&");
+        QAction* entry = m_recent->addAction(QString("&%1 %2").arg(++n).arg(shown));
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_editor.openRecent(path);
+            after();
+        });
+    }
 }
 
 void EditorWindow::run(const std::string& command) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QUndoStack>
 #include <memory>
 #include <QPushButton>
@@ -51,6 +52,9 @@ public:
     QAction* action(const std::string& command) const { return m_actions.at(command); }
     AboutBox* aboutBox() const { return m_about; }
     QUndoStack* undoStack() const { return m_undo; }
+    QMenu* recentMenu() const { return m_recent; }
+    // Fills the recent skins' menu from what the editor remembers.
+    void listRecentSkins();
     // Puts the hotspots of an undo or a redo back.
     void restoreEdit(const HotspotEdit& edit);
 
@@ -140,6 +144,7 @@ private:
     QCheckBox* m_quit = nullptr;
     std::map<std::string, QAction*> m_actions;
     AboutBox* m_about = nullptr;  // a window of its own, owned by this one
+    QMenu* m_recent = nullptr;
     QUndoStack* m_undo = nullptr;
     HotspotEdit m_lastEdit;       // the hotspots as the last step left them
     SkinEditor::Content m_lastContent;  // and what the skin held then

@@ -58,7 +58,7 @@ class EditorDesktopTest(EditorCase):
         self.keyboard_back(editor, "the about box")
         self.x.key("shift+Down", "shift+Down", "shift+Down")
         self.open_file_menu(editor)
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        self.x.key("a")  # Save &as.., by its mnemonic
         self.x.answer_file_dialog("Save as..", os.path.join(self.skins, "kept"))  # no extension typed
         made = os.path.join(self.skins, "kept.qs")
         wait_for(lambda: os.path.exists(made) and self.saved_height(made, 23), "the skin saved as kept.qs")

@@ -38,11 +38,11 @@ class EditorRoundTripTest(EditorCase):
         shutil.copy(os.path.join(self.skins, "made.bmp"), os.path.join(self.base, "made.bmp"))
         editor = self.start_editor()
         self.open_file_menu(editor)
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save, Save as.. are off) Import pre-1.0 skin..
+        self.x.key("p")  # Import &pre-1.0 skin.., by its mnemonic
         self.x.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
         wait_for(lambda: self.x.find_colour(FACE), "the imported picture")
         self.open_file_menu(editor)
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        self.x.key("a")  # Save &as.., by its mnemonic
         made = os.path.join(self.skins, "old.qs")
         self.x.answer_file_dialog("Save as..", made)
         wait_for(lambda: os.path.exists(made), "the skin file")
@@ -130,7 +130,7 @@ class EditorRoundTripTest(EditorCase):
 
         self.x.click(canvas[0] + 12, canvas[1] - 10)  # the File menu
         wait_for(lambda: self.x.popup_menus(self.processes[0].pid), "the File menu")
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        self.x.key("a")  # Save &as.., by its mnemonic
         made = os.path.join(self.skins, "made.qs")
         self.x.answer_file_dialog("Save as..", made)
         wait_for(lambda: os.path.exists(made), "the skin file")

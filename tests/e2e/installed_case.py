@@ -124,7 +124,7 @@ class InstalledCase(unittest.TestCase):
         wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         self.click_in(editor, 12, 8)  # the File menu
         wait_for(lambda: self.x.popup_menus(editor_process.pid), "the File menu")
-        self.x.key("Down", "Down", "Down", "Return")  # New, Open.., (Save is off) Save as..
+        self.x.key("a")  # Save &as.., by its mnemonic
         self.x.answer_file_dialog("Save as..", "made.qs")
         wait_for(lambda: os.path.exists(os.path.join(skins, "made.qs")), "the skin in the user's folder")
         editor_process.terminate()
