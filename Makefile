@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Front door: `make run` and `make test` install what is missing, build and go.
 BUILD   ?= build
 PROGRAM ?= $(BUILD)/program

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher on a real X server (Xvfb + openbox): start-up, memory, the idle cost of
 the edge watch beside a minimal Qt window that polls the pointer, slide durations, the time
 from a hotspot click to the started program, and the memory that opening and closing the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The launcher as a native layer surface under a headless sway (tests/e2e/layer_shell_session.py),
 where the build has the layer-shell binding: start-up until its skin is on the screen beside a
 minimal Qt window's, one slide out and in, and the wake-ups of a hidden launcher at rest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the launcher's idle cost: a small Qt window that samples the pointer every
 // 100 ms and does nothing else.
 #include <QApplication>

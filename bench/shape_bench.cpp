@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of building a window shape from a skin picture.
 #include <benchmark/benchmark.h>
 

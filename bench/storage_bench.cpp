@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the storage work a launcher does at start-up and on every settings change.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the programs' icon: a rounded dark tile holding a slim light panel with three round
 buttons, the launcher's own shape. Writes the scalable icons/hicolor/scalable/apps/quorvanta.svg
 and the PNG sizes desktops ask for, from the one list of shapes below. Run it from this folder

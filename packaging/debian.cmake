@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make deb`: a Debian package of the installed layout under /usr, built by CPack. Its
 # dependencies come from dpkg-shlibdeps; the changelog and copyright are what Debian's policy
 # asks of every package.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test run again on Debian 13 ("trixie", Qt 6.8), in a root made with debootstrap:
 # the tests with warnings as errors, the layer-shell launcher required, and the sanitizers; the
 # other desktops' window managers and compositors; a short fuzzing run; and the package built,

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a task needs, when any is missing:
 #   run       building and running the programs (make run)
 #   deb       that, and building the Debian package (make deb)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the README's pictures from the installed programs on their own X server (Xvfb with
 openbox): the sample skin on a plain desktop, its popup menu with the Setup submenu, the skin
 editor with the sample skin open, and both sample skins over a striped desktop under a

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the glass skin's pictures: glass.png and glass@2x.png, a translucent panel with a
 soft shadow and three round buttons (home folder, web, notes), in straight RGBA.
 Both are drawn from the same geometry, the second at twice the resolution, so it stays

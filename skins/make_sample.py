@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the sample skin's picture, sample.bmp: a slim panel with three round buttons
 (home folder, web, notes) on a magenta background, which the launcher cuts away.
 Run it from this folder to redraw the picture; the launcher only needs the .bmp."""

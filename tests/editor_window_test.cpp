@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's main window on the offscreen platform: caption, menus, controls and their states.
 #include "editor_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher window on Qt's offscreen platform: size, shape, caption, hotspots and pointers.
 #include <dlfcn.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which monitor a window stands on, and where it goes to stay within reach.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a profile-store script (one operation a line, fields separated by TAB) in the current
 // folder and prints what each operation gives, so recorded reference cases can be compared byte
 // for byte. Usage: profile_script SCRIPT

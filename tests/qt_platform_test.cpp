@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform on the offscreen platform: launches (programs start directly in the program
 // folder, .desktop entries start what they describe, "~" is the home folder, and every launch
 // says whether it started and why not); the layout follows the program folder and the user's

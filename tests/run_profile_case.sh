@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one profile-store reference case: copies its files into a fresh folder, runs the script
 # there with profile_script and compares the output with expected.txt byte for byte.
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: skin_mime_type_test.sh MIME_PACKAGE. The package is installed with the system's own into
 # a database of its own, and the types GIO gives a skin and a text file are checked.
 set -eu

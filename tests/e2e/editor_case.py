@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests of the installed skin editor share: a picture to import, and the
 editor started, fed that picture and its File menu opened with real input."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed skin editor and its dialogs under the window manager QUORVANTA_WM names: the
 about box stays above the editor, which takes no input meanwhile, and after each dialog the
 keyboard is the editor's again without a click."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files dropped on the installed skin editor from another program, over X drag and drop as a file
 manager drops them: a picture on the empty editor becomes the skin's picture, and a menu entry
 dropped on a hotspot becomes its target, its name the hotspot's tip."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The round trip between the two installed programs on a real X server: a skin made in the
 editor with real input and file dialogs is shown by the launcher, and a click on each hotspot's
 place starts its target."""

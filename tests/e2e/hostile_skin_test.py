@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Skins made to break the programs, as a shared download might be: markup where text belongs,
 descriptions of gigabytes and pictures whose shape no server takes. Each program says what is
 wrong, or shows the skin, and never freezes or vanishes."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An installed tree run as the user 'nobody', who does not own it: a read-only prefix, a
 temporary home, and what a new user does there first. Shared by the tests of the installed
 layout and of the Debian package."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed layout: `cmake --install` into a prefix, which a user other than its owner
 runs read-only, with settings and skins of the user's own."""
 import os

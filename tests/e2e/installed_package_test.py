@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed Debian package, started from /usr/bin by a user with an empty home: the
 first start writes the user's settings and shows the sample skin. Run after the package is
 installed (scripts/debian13.sh does); skipped where it is not."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher among other windows, under the window manager QUORVANTA_WM names: no
 task-bar or pager entry, its popup menu, tool tips and hand pointer, its place above or among
 normal windows, docking and always-on-top switched while it runs, and its dialogs stacked above

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher under a font setting of more dots per inch (Xft.dpi, as desktops set it on
 high-density screens): a floating launcher stands where it was saved with its size, a docked one
 hides to a lip of the width it was given, and a hotspot answers the pointer on exactly its pixels;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher as a native Wayland layer surface, on the compositor QUORVANTA_COMPOSITOR
 names, driven by the compositor's own pointer: hiding to its lip and sliding out at every docking
 position, floating at its stored place, dragging, hotspot launches and the hand pointer; where the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher on a desktop of two monitors of different sizes, the primary one on the
 right (one Xvfb screen split with RandR monitors): docking at the outer and at the shared edge,
 a floating launcher dragged across, a place on no monitor, a monitor removed while it runs, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher on a real X server, driven with real pointer input, under the window
 manager QUORVANTA_WM names: hiding and showing at every docking position, hotspot launches, the
 quit flag, docked and floating dragging, targets whose names hold shell metacharacters, and the

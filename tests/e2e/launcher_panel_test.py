@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher's control panel on a real X server: the preferences dialog saving and
 rebuilding the window, and adding an instance. (Docking and always-on-top switched from the popup
 menu, and the stacking and keyboard of its dialogs, are checked under every window manager by

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher's skins on a scaled screen and under a compositing manager: a keyed
 bitmap is repeated pixel for pixel at whole scales and smoothed without its key colour at others;
 a picture with alpha draws its larger drawing where one is closer to the scale, blends with what

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Setup submenu and Help of the installed launcher on a real X server: start at login,
 the skin in the text editor and in the skin editor, reloading the skin, and the manual. The
 desktop's handlers of plain text and of web pages are stand-ins that note what they were given."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher on a real X server: first start, the start chain, one copy of each
 instance, and the failure paths."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher through XWayland under the Wayland compositor QUORVANTA_WM names (a row of
 wayland_session.COMPOSITORS): where X windows stand where they ask, a docked launcher hides at its
 lip, comes out when the compositor's pointer reaches it and hides again when the pointer goes, onto

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless Wayland compositor with layer-shell for the native launcher's end-to-end tests: the
 programs run on it as Wayland clients, driven by the compositor's own pointer.
 - sway (wlroots): a VNC server of the compositor gives the pointer (rfb_pointer.py); screenshots

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package of `make deb`: its files are the installed layout under /usr, lintian
 finds no error, dpkg installs and removes it cleanly (into a scratch root), and unpacked it
 runs for a new user as the installed layout does."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests of the installed programs share: a fresh copy of the program folder
 for every test, settings files, starting the programs, and ending everything they started."""
 import os

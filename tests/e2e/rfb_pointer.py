@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A pointer a test moves through a VNC server of the compositor (RFB protocol, version 3.8, no
 security): absolute positions and buttons, as a mouse gives them. The server's virtual pointer
 lasts as long as the connection, so the compositor's seat keeps a pointer between moves."""

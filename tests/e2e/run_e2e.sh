@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the programs from a build tree into a fresh portable program folder and runs one
 # end-to-end test file against it on its own X server; tests of the installed layout install
 # from the build tree themselves. Usage: run_e2e.sh BUILD_DIR TEST_FILE

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Wayland compositors with their XWayland for end-to-end tests, beside XSession's X servers with a
 window manager: the same helpers on the compositor's X display (env with DISPLAY, window queries),
 the pointer driven as each compositor lets a test drive it, and a native Wayland window to move it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real X server for end-to-end tests: Xvfb with a window manager (openbox unless QUORVANTA_WM
 names another), and helpers that drive and inspect windows with xdotool, xprop and xwininfo.
 Waits poll a condition with a time-out; nothing sleeps for a fixed time."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A drag-and-drop source for end-to-end tests: drops URIs on whatever window stands at a root
 position, over the XDND protocol (version 5) as a file manager does, so that a test can drop a file
 on a program without a file manager. It talks to the X server on a connection of its own, from an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile store on any file: reads never fail, and a write is read back as written.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over the files of its corpus folders: the regression cases, in every build.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A pointer for end-to-end tests under KWin, through its fake-input protocol: reads lines from
  * standard input ("move X Y" in desktop pixels, "press N" and "release N" for button N, 1 the
  * left) and answers each with "ok" once the compositor has taken it. */
