@@ -634,14 +634,14 @@ void EditorWindow::zoomStep(int steps, std::optional<QPoint> anchor) {
 void EditorWindow::fitWindow() {
     QScreen* on = screen();
     const QRect available = on ? on->availableGeometry() : QRect(QPoint(), m_preferred);
-    // The window manager's frame, guessed until the window has one.
-    QMargins frame;
-    if (isVisible()) {
+    // The window manager's frame, once the window is on the screen (none, for a manager that
+    // draws none); guessed before.
+    QMargins frame(8, 32, 8, 8);
+    if (isVisible() && testAttribute(Qt::WA_Mapped)) {
         const QRect outer = frameGeometry(), inner = geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
-    if (frame.isNull()) frame = QMargins(8, 32, 8, 8);
     const QSize size = m_preferred.boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize());
     resize(size);
     settle();

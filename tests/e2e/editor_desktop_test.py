@@ -80,7 +80,7 @@ class EditorDesktopTest(EditorCase):
         wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
 
         def frame_on_screen():
-            frame = self.x.geometry(self.x.frame_of(editor))
+            frame = self.x.framed_geometry(editor)
             inner = self.x.geometry(editor)
             return (frame["x"] >= 0 and frame["y"] >= 0 and frame["x"] + frame["width"] <= 1280
                     and frame["y"] + frame["height"] <= 800 and inner["height"] > 200)

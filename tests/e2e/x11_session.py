@@ -281,6 +281,18 @@ class XSession:
                 return current.id
             current = parent
 
+    def framed_geometry(self, window):
+        """The window with the frame its manager draws round it (_NET_FRAME_EXTENTS), or with the
+        root's child that holds it when the manager names no frame: a compositing manager's frame
+        window (metacity's) also holds the shadow and resize borders, which lie beyond the frame."""
+        inner = self.geometry(window)
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS"))
+        if not found:
+            return self.geometry(self.frame_of(window))
+        left, right, top, bottom = (int(n) for n in found.groups())
+        return {"x": inner["x"] - left, "y": inner["y"] - top,
+                "width": inner["width"] + left + right, "height": inner["height"] + top + bottom}
+
     def click(self, x, y, button="1"):
         """Moves the pointer to (x, y) and clicks there."""
         self.window_under(x, y)
