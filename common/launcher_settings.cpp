@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numbers.h"
+#include "text.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -23,6 +24,11 @@ public:
           m_section(std::move(section)) {}
 
     std::string text(const char* key) const { return m_file.read(m_section, key).value_or(std::string()); }
+    // Whether the section holds any of an instance's keys: a section that is not there is no typo.
+    bool holdsInstance() const {
+        return std::any_of(std::begin(kDefaultInstanceSettings), std::end(kDefaultInstanceSettings),
+                           [this](const DefaultSetting& setting) { return m_file.read(m_section, setting.key).has_value(); });
+    }
 
     std::optional<std::int16_t> whole(const char* key, std::string* textOut = nullptr) const {
         std::string value = text(key);
@@ -84,11 +90,12 @@ bool MakeINI(PlatformServices& platform) {
             return !platform.storage().findFirstFile(folder + "/" + kSampleBitmap).empty() &&
                    !platform.storage().findFirstFile(folder + "/" + kSampleSkin).empty();
         })) {
-        platform.messageBox(kMsgNoSampleSkin);
-        platform.endProgram();
+        platform.messageBox(FillPlaceholder(kMsgNoSampleSkin, "%FOLDER%", folders.front()));
+        platform.endProgram(1);
         return false;
     }
-    platform.messageBox(kMsgCreatingSettings);
+    // Installed, a first start is every new user's: nothing to alarm anyone about.
+    if (!platform.layout().installed) platform.messageBox(kMsgCreatingSettings);
 
     const std::string section = InstanceSectionName(1);
     platform.storage().writeProfileKeys(SettingsFilePath(platform), [&](ProfileText& file) {
@@ -101,27 +108,54 @@ bool MakeINI(PlatformServices& platform) {
 
 bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSettings& settings, PreferenceTexts& texts,
              SettingsFailure onFailure, std::string* failedKey) {
+    const std::string path = SettingsFilePath(platform);
+    // A file that cannot be read at all ends the program: nothing in it can be trusted.
     auto fail = [&](const char* key) {
         if (failedKey) *failedKey = key;
         if (onFailure == SettingsFailure::report) return false;
-        const std::string path = SettingsFilePath(platform);
-        if (IsWideText(platform.storage().readProfileFile(path).bytes())) {
-            // The store writes nothing into wide text; trying would only add a second message.
-            platform.messageBox(kMsgWideTextStart + path + kMsgWideTextEnd);
-        } else {
-            platform.messageBox(kMsgSettingsError);
-            platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
-        }
+        platform.messageBox(kMsgWideTextStart + path + kMsgWideTextEnd);
         window.closeWindow();
-        platform.endProgram();
+        platform.endProgram(1);
         return false;
     };
+    // A value that is no number the launcher can use: at start the key's default stands in for
+    // it, and the user is told which; the file keeps its text until the preferences are saved.
+    // A rebuild with new settings reports the key instead.
+    std::vector<std::string> replaced;
+    auto orDefault = [&](const std::string& section, const char* key, std::optional<std::int16_t> value,
+                         const std::string& text, const char* byDefault, std::string* shown,
+                         auto read) -> std::optional<std::int16_t> {
+        if (value) return value;
+        if (failedKey) *failedKey = key;
+        if (onFailure == SettingsFailure::report) return std::nullopt;
+        if (IsWideText(platform.storage().readProfileFile(path).bytes())) return std::nullopt;
+        std::string message = kMsgSettingReplaced;
+        for (const auto& [placeholder, filler] :
+             {std::pair{"%FILE%", path}, std::pair{"%SECTION%", section}, std::pair{"%KEY%", std::string(key)},
+              std::pair{"%VALUE%", text}, std::pair{"%DEFAULT%", std::string(byDefault)}}) {
+            message = FillPlaceholder(message, placeholder, filler);
+        }
+        replaced.push_back(std::move(message));
+        if (shown) *shown = byDefault;
+        return read(byDefault);
+    };
+    auto instanceDefault = [](const char* key) {
+        for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+            if (std::string_view(setting.key) == key) return setting.value;
+        }
+        return "0";
+    };
     const SettingsReader options(platform, kOptionsSection);
-    std::optional<std::int16_t> total = options.whole(kKeyTotalSkins);
+    auto optionWhole = [&](const char* key) {
+        std::string text;
+        std::optional<std::int16_t> value = options.whole(key, &text);
+        return orDefault(kOptionsSection, key, value, text, "1", nullptr, ReadWholeNumber);
+    };
+    std::optional<std::int16_t> total = optionWhole(kKeyTotalSkins);
     if (!total) return fail(kKeyTotalSkins);
     settings.launcher_total_skins = (*total == 0) ? std::int16_t{1} : *total;
 
-    std::optional<std::int16_t> current = options.whole(kKeyCurrentInstance);
+    std::optional<std::int16_t> current = optionWhole(kKeyCurrentInstance);
     if (!current) return fail(kKeyCurrentInstance);
     settings.SkinDock = InstanceSectionName(*current);
 
@@ -135,6 +169,28 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         return false;
     }
     const SettingsReader instance(platform, settings.SkinDock);
+    if (!instance.holdsInstance() && onFailure == SettingsFailure::endProgram &&
+        !IsWideText(platform.storage().readProfileFile(path).bytes())) {
+        // The count of a start chain that broke off: put back, so that the next start is whole.
+        platform.messageBox(FillPlaceholder(FillPlaceholder(kMsgNoInstanceSection, "%FILE%", path), "%SECTION%",
+                                            settings.SkinDock));
+        platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
+        window.closeWindow();
+        platform.endProgram(1);
+        return false;
+    }
+    auto whole = [&](const char* key, std::string* shown = nullptr) {
+        std::string text;
+        std::optional<std::int16_t> value = instance.whole(key, &text);
+        if (shown) *shown = text;
+        return orDefault(settings.SkinDock, key, value, text, instanceDefault(key), shown, ReadWholeNumber);
+    };
+    const float twipsPerPixel = platform.screenMetrics().twipsPerPixelX;
+    auto toleranceSetting = [&](const char* key, std::string& shown) {
+        std::optional<std::int16_t> value = instance.tolerance(key, shown);
+        return orDefault(settings.SkinDock, key, value, shown, instanceDefault(key), &shown,
+                         [twipsPerPixel](const char* text) { return ToleranceTwips(text, twipsPerPixel); });
+    };
 
     settings.skin_path = instance.text(kKeySkinPath);
     texts.skinpath = settings.skin_path;
@@ -145,8 +201,8 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         window.setTimerEnabled(settings.skin_dock);
     }
 
-    std::optional<std::int16_t> x = instance.whole(kKeySkinX);
-    std::optional<std::int16_t> y = instance.whole(kKeySkinY);
+    std::optional<std::int16_t> x = whole(kKeySkinX);
+    std::optional<std::int16_t> y = whole(kKeySkinY);
     if (!x) return fail(kKeySkinX);
     if (!y) return fail(kKeySkinY);
     settings.skin_x = *x;
@@ -165,35 +221,33 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         {kKeyDelay, settings.skin_delay, texts.formdelay},
     };
     for (const WholeSetting& setting : wholeSettings) {
-        std::string text;
-        std::optional<std::int16_t> value = instance.whole(setting.key, &text);
+        std::optional<std::int16_t> value = whole(setting.key, &setting.text);
         if (!value) return fail(setting.key);
         setting.value = *value;
-        setting.text = text;
     }
 
     std::string toleranceText;
-    std::optional<std::int16_t> tolerance = instance.tolerance(kKeyToleranceIn, toleranceText);
+    std::optional<std::int16_t> tolerance = toleranceSetting(kKeyToleranceIn, toleranceText);
     if (!tolerance) return fail(kKeyToleranceIn);
     settings.skin_tolerence_in = *tolerance;
     texts.formtolerencein = toleranceText;
-    tolerance = instance.tolerance(kKeyToleranceOut, toleranceText);
+    tolerance = toleranceSetting(kKeyToleranceOut, toleranceText);
     if (!tolerance) return fail(kKeyToleranceOut);
     settings.skin_tolerence_out = *tolerance;
     texts.formtolerenceout = toleranceText;
 
-    std::optional<std::int16_t> direction = instance.whole(kKeyAnimDirection);
+    std::optional<std::int16_t> direction = whole(kKeyAnimDirection);
     if (!direction) return fail(kKeyAnimDirection);
     if (*direction == 1 || *direction == 2) {
         settings.skin_anim_direction = static_cast<SlideAxis>(*direction);
         texts.formanimdirection = (*direction == 1) ? "H" : "V";
     }
 
-    std::optional<std::int16_t> edge = instance.whole(kKeyEdge);
+    std::optional<std::int16_t> edge = whole(kKeyEdge);
     if (!edge) return fail(kKeyEdge);
     if (*edge >= 1 && *edge <= 8) settings.skin_edge = static_cast<DockEdge>(*edge);
 
-    std::optional<std::int16_t> onTop = instance.whole(kKeyAlwaysVisible);
+    std::optional<std::int16_t> onTop = whole(kKeyAlwaysVisible);
     if (!onTop) return fail(kKeyAlwaysVisible);
     if (*onTop == 0) {
         settings.skin_always_visible = false;
@@ -210,6 +264,11 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     window.setWindowGeometry(rect);
 
     settings.lblCurrentInstance = *current;
+    if (!replaced.empty()) {
+        std::string message;
+        for (const std::string& each : replaced) message += (message.empty() ? "" : "\n\n") + each;
+        platform.messageBox(message);
+    }
     TakeChainStep(platform, settings.launcher_total_skins, *current);
     return true;
 }

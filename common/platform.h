@@ -242,8 +242,8 @@ public:
     virtual void whenCalled(std::function<void()> handler) = 0;
 
     // Ends the program at once: no further events run, its windows close. The logic returns
-    // straight after calling it.
-    virtual void endProgram() = 0;
+    // straight after calling it. A status other than 0 tells the caller the program failed.
+    virtual void endProgram(int status = 0) = 0;
 
 private:
     std::unique_ptr<Storage> m_storage;

@@ -57,16 +57,22 @@ inline constexpr DefaultSetting kDefaultInstanceSettings[] = {
     {kKeyEdge, "3"},             {kKeyAlwaysVisible, "1"},
 };
 
+// No settings file yet, and none can be made; %FOLDER% is the skins folder.
 inline constexpr const char* kMsgNoSampleSkin =
-    "Quorvanta couldn't find it's INI file in the Quorvanta directory. It can't create a new one because it "
-    "cannot find the sample skin in the skins directory. Please make sure you have a skin named SAMPLE.QS and "
-    "SAMPLE.BMP in the skins directory. Quorvanta will then be able to create a new INI file.";
+    "Quorvanta has no settings file yet and cannot make one: the sample skin (sample.qs and sample.bmp) is "
+    "missing from %FOLDER%. Put it back there and start Quorvanta again.";
+// A program folder's first start, or one whose settings file was removed.
 inline constexpr const char* kMsgCreatingSettings =
-    "Quorvanta couldn't find it's INI file in the Quorvanta directory. It will create a new one and you will have "
-    "to configure the settings again. However this does not change any skins you may have already "
-    "created/installed.";
-inline constexpr const char* kMsgSettingsError =
-    "There has been an error. You should quit all instances of Quorvanta and launch it again.";
+    "Quorvanta found no settings file in its folder, so it made one with the default settings. Skins you have "
+    "made or installed are not changed.";
+// The section of the launcher a start was for is not in the settings file.
+inline constexpr const char* kMsgNoInstanceSection =
+    "Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The count of launchers "
+    "to start has been put back to the first; start Quorvanta again.";
+// A setting that is no number the launcher can use, replaced by its default at start.
+inline constexpr const char* kMsgSettingReplaced =
+    "In %FILE%, section [%SECTION%], the value of %KEY% is \"%VALUE%\", which is not a number Quorvanta can "
+    "use. Quorvanta uses %DEFAULT% instead; the file keeps its text until the preferences are saved.";
 // Each pair goes round the file's path.
 inline constexpr const char* kMsgNotWrittenStart = "Quorvanta cannot write to the file ";
 inline constexpr const char* kMsgNotWrittenEnd = ", so changed settings are not saved.";

@@ -10,6 +10,7 @@ namespace quorvanta {
 
 inline constexpr const char* kEditorTitle = "Quorvanta Skin Editor";
 inline constexpr const char* kEditorDesktopName = "quorvanta-editor";
+inline constexpr const char* kEditorCommand = "quorvanta-editor";  // as installed
 inline constexpr int kSlotCount = 40;
 
 // Layout, in twips.

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
 
+#include "command_line.h"
 #include "editor_constants.h"
 #include "dialogs.h"
 #include "editor_window.h"
@@ -10,7 +12,14 @@
 #include "window_system.h"
 
 int main(int argc, char** argv) {
+    const quorvanta::CommandLineRequest request = quorvanta::ReadCommandLine(
+        argc, argv, {quorvanta::kEditorCommand, "The skin editor of Quorvanta: places hotspots on a picture.", true});
+    if (request.exitStatus) return *request.exitStatus;
     quorvanta::ChooseDisplayPlatform(/*dock=*/false);
+    if (const std::optional<std::string> problem = quorvanta::DisplayProblem()) {
+        std::fprintf(stderr, "%s: %s: start it in a desktop session.\n", quorvanta::kEditorCommand, problem->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     quorvanta::ForgetDisplayChoice();
     quorvanta::SetProgramIdentity(quorvanta::kEditorDesktopName);
@@ -23,8 +32,8 @@ int main(int argc, char** argv) {
     window.show();
     // A skin description named on the command line (the launcher's "Edit in skin editor"),
     // taken as the file name's bytes.
-    if (argc > 1) {
-        editor.openSkinFile(argv[1]);
+    if (!request.files.empty()) {
+        editor.openSkinFile(request.files.front());
         window.render();
     }
     return app.exec();

@@ -99,7 +99,8 @@ void LauncherProgram::runMenuCommand(const std::string& command) {
         m_window->noteFailedLaunch(kNoticeOpen + skin + kNoticeTextEditorOutro, m_platform.openInTextEditor(skin));
     } else if (command == "mnuskineditor") {
         const std::string editor = m_platform.layout().editorProgram;
-        m_window->noteFailedLaunch(kNoticeStart + editor, m_platform.startProgram(editor, {m_window->skinFilePath()}));
+        // After "--" the path is the file even should it start with a dash.
+        m_window->noteFailedLaunch(kNoticeStart + editor, m_platform.startProgram(editor, {"--", m_window->skinFilePath()}));
     } else if (command == "mnureload") {
         reloadSkin();
     } else if (command == "mnuabout") {

@@ -229,7 +229,7 @@ bool LauncherWindow::failSkin(const std::string& reason) {
     m_platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1",
                                                    SettingsFilePath(m_platform));
     m_view.closeWindow();
-    m_platform.endProgram();
+    m_platform.endProgram(1);
     return false;
 }
 

@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(QUORVANTA_LAYER_SHELL_BUILD)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 endif()
+# The network-connection hotspots ask NetworkManager to bring a connection up.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS network-manager)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)

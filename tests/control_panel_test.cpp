@@ -544,7 +544,7 @@ TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWha
     };
     const Row rows[] = {
         {"mnunotepad", {Launch::Kind::textEditor, skin}, "Quorvanta can't open " + skin + " in a text editor: it failed."},
-        {"mnuskineditor", {Launch::Kind::program, editor, {skin}}, "Quorvanta can't start " + editor + ": it failed."},
+        {"mnuskineditor", {Launch::Kind::program, editor, {"--", skin}}, "Quorvanta can't start " + editor + ": it failed."},
         {"mnuhelp", {Launch::Kind::document, manual}, "Quorvanta can't open " + manual + ": it failed."},
     };
     for (bool works : {true, false}) {
@@ -731,7 +731,7 @@ protected:
 
 TEST_F(InstalledLayoutTest, SettingsAreTheUsersAndTheUsersSkinsComeFirst) {
     start();
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgCreatingSettings});
+    EXPECT_TRUE(platform.messages.empty());  // a new user's first start: nothing to alarm anyone about
     EXPECT_EQ(SettingsFilePath(platform), platform.path("config/quorvanta/quorvanta.ini").string());
     EXPECT_EQ(stored("Skin 1", kKeySkinPath), "sample.qs");
     EXPECT_FALSE(std::filesystem::exists(platform.path("bin/quorvanta.ini")));
@@ -777,7 +777,7 @@ TEST_F(InstalledLayoutTest, ProgramsAndTheManualAreFoundFromTheExecutablesFolder
     program.preferences().addInstance();
     program.runMenuCommand("mnustartatlogin");
     EXPECT_EQ(platform.launches,
-              (std::vector<Launch>{{Launch::Kind::program, platform.path("bin/quorvanta-editor").string(), {skin}},
+              (std::vector<Launch>{{Launch::Kind::program, platform.path("bin/quorvanta-editor").string(), {"--", skin}},
                                    {Launch::Kind::document, platform.path("share/doc/quorvanta/readme.html").string()},
                                    {Launch::Kind::program, platform.path("bin/quorvanta").string()}}));
     EXPECT_NE(platform.readFile("config/autostart/quorvanta.desktop").find(

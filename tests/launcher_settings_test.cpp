@@ -62,8 +62,10 @@ TEST_F(SettingsTest, MakeINIWithoutEitherSampleFileSaysSoAndWritesNothing) {
         platform.messages.clear();
         platform.endCount = 0;
         EXPECT_FALSE(MakeINI(platform));
-        EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSampleSkin});
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("missing from " + platform.path("skins").string()), std::string::npos);
         EXPECT_EQ(platform.endCount, 1);
+        EXPECT_EQ(platform.endStatus, 1);
         EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(platform)));
     }
 }
@@ -152,7 +154,7 @@ TEST_F(SettingsTest, ValuesThatChangeNothingOrRoundAreNotFailures) {
     }
 }
 
-TEST_F(SettingsTest, UnreadableSettingsTakeTheFailurePath) {
+TEST_F(SettingsTest, AValueThatIsNoNumberIsNamedAndItsDefaultStandsInWhileTheFileKeepsIt) {
     const std::pair<const char*, const char*> cases[] = {
         {kKeySkinX, "abc"},          {kKeySkinX, "40000"},    {kKeySkinY, ""},           {kKeySkinLip, "six"},
         {kKeyAnimSpeed, "1e2"},      {kKeyDelay, ""},         {kKeyToleranceOut, "x"},   {kKeyToleranceIn, "3000"},
@@ -162,24 +164,47 @@ TEST_F(SettingsTest, UnreadableSettingsTakeTheFailurePath) {
         SCOPED_TRACE(std::string(key) + "=" + value);
         startAfresh();
         writeSettings({{key, value}});
-        set(kOptionsSection, kKeyTotalSkins, "2");  // a failure must not start the next instance
-        EXPECT_FALSE(load());
-        EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgSettingsError});
-        EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
-        EXPECT_TRUE(window.closed);
-        EXPECT_EQ(platform.endCount, 1);
-        EXPECT_TRUE(platform.launches.empty());
+        set(kOptionsSection, kKeyTotalSkins, "2");
+        set("Skin 2", kKeySkinPath, kSampleSkin);
+        ASSERT_TRUE(load());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        // The message names the file, the section, the key, the value and what stands in for it.
+        std::string byDefault;
+        for (const DefaultSetting& setting : kDefaultInstanceSettings) {
+            if (std::string_view(setting.key) == key) byDefault = setting.value;
+        }
+        for (const std::string& named : {SettingsFilePath(platform), std::string("[Skin 1]"), std::string(key),
+                                         "\"" + std::string(value) + "\"", "uses " + byDefault + " instead"}) {
+            EXPECT_NE(platform.messages[0].find(named), std::string::npos) << named << " in " << platform.messages[0];
+        }
+        EXPECT_EQ(stored("Skin 1", key), value);  // until the preferences are saved
+        EXPECT_EQ(platform.endCount, 0);
+        EXPECT_FALSE(window.closed);
+        EXPECT_EQ(platform.launches.size(), 1u);  // the chain goes on to the next launcher
     }
+    // The default is what the launcher uses, and what the preferences show.
+    startAfresh();
+    writeSettings({{kKeySkinLip, "ten"}, {kKeySkinX, "left"}, {kKeyToleranceOut, "far"}});
+    ASSERT_TRUE(load());
+    ASSERT_EQ(platform.messages.size(), 1u);  // one message for all of them
+    EXPECT_EQ(settings.skin_lip, 6);
+    EXPECT_EQ(texts.formlip, "6");
+    EXPECT_EQ(window.rect.left, 634 * 15);
+    EXPECT_EQ(settings.skin_tolerence_out, 20 * 15);
+    EXPECT_EQ(texts.formtolerenceout, "20");
 }
 
-TEST_F(SettingsTest, ACounterBeyondTheLastSectionFailsAndResetsTheChain) {
+TEST_F(SettingsTest, ACounterBeyondTheLastSectionIsSaidAndResetAndTheProgramFails) {
     writeSettings();
     set(kOptionsSection, kKeyTotalSkins, "3");
     set(kOptionsSection, kKeyCurrentInstance, "4");
     EXPECT_FALSE(load());
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgSettingsError});
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("no section [Skin 4]"), std::string::npos);
+    EXPECT_NE(platform.messages[0].find(SettingsFilePath(platform)), std::string::npos);
     EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "1");
     EXPECT_TRUE(platform.launches.empty());
+    EXPECT_EQ(platform.endStatus, 1);
 }
 
 TEST_F(SettingsTest, EachInstanceOfTheChainStartsTheNextUntilTheLastResetsTheCounter) {

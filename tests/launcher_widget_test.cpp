@@ -54,7 +54,7 @@ public:
         started.push_back(path);
         return {};
     }
-    void endProgram() override { ++endCount; }
+    void endProgram(int = 0) override { ++endCount; }
 
     std::vector<std::string> messages;
     std::vector<std::string> started;

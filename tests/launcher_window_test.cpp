@@ -212,7 +212,8 @@ TEST_F(LauncherLoadTest, AWindowUpToFourScreensLargeIsShown) {
 
 TEST_F(LauncherLoadTest, WithoutTheSampleSkinNothingIsWrittenAndTheProgramEnds) {
     EXPECT_FALSE(load());
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSampleSkin});
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("sample.qs and sample.bmp"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(platform)));
     EXPECT_EQ(platform.endCount, 1);
 }

@@ -193,10 +193,11 @@ bool QtPlatform::claimInstance(int number, bool call) {
 
 void QtPlatform::whenCalled(std::function<void()> handler) { m_claims.whenCalled(std::move(handler)); }
 
-void QtPlatform::endProgram() {
+void QtPlatform::endProgram(int status) {
     m_ended = true;
+    m_exitStatus = status;
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
 }
 
 }  // namespace quorvanta

@@ -51,10 +51,11 @@ public:
     LaunchResult startProgram(const std::string& path, const std::vector<std::string>& arguments = {}) override;
     bool claimInstance(int number, bool call) override;
     void whenCalled(std::function<void()> handler) override;
-    void endProgram() override;
+    void endProgram(int status = 0) override;
 
     // True once endProgram ran; the program's main returns instead of entering its event loop.
     bool ended() const { return m_ended; }
+    int exitStatus() const { return m_exitStatus; }
 
     // The window that owns the message boxes and file dialogs: they stay above it, only it waits
     // for them, and it has the keyboard again when they close. Without one (or while it is
@@ -67,6 +68,7 @@ private:
     std::string m_title;
     QPointer<QWidget> m_owner;
     bool m_ended = false;
+    int m_exitStatus = 0;
     mutable std::optional<ProgramLayout> m_layout;
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running
     // The picture last loaded, with its file's bytes, until the event loop turns: the shape that

@@ -48,7 +48,7 @@ class HostileSkinTest(ProgramCase):
 
     def assert_launcher_names_it_and_ends(self, process):
         self.x.confirm_message()
-        self.assertEqual(process.wait(10), 0)
+        self.assertEqual(process.wait(10), 1)
         self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
 
     def assert_editor_names_it_and_goes_on(self, process):

@@ -106,8 +106,8 @@ class InstalledCase(unittest.TestCase):
         face = (634 + 32, 200 + 215)  # on the sample skin, so that the docked window stays out
         self.x.window_under(*face)
         launcher = self.run_as_user(os.path.join(bin_folder, "quorvanta"))
-        self.x.confirm_message()
         self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")
+        self.assertEqual(self.x.visible_windows("^Quorvanta$"), [], "a message at a new user's first start")
         self.assertEqual(read_settings(ini), settings_text(instance_section(1)))
         self.assertEqual(os.stat(ini).st_uid, self.user.pw_uid)
 

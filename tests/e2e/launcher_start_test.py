@@ -58,7 +58,7 @@ class LauncherStartTest(ProgramCase):
             os.remove(os.path.join(self.skins, name))
         process = self.start()
         self.x.confirm_message()
-        self.assertEqual(process.wait(10), 0)
+        self.assertEqual(process.wait(10), 1)  # a failure, for whatever started it
         self.assertFalse(os.path.exists(self.ini))
         self.assertEqual(self.x.visible_windows("^Quorvanta"), [])
 
@@ -75,17 +75,19 @@ class LauncherStartTest(ProgramCase):
     def test_a_second_start_calls_out_the_running_launcher_and_ends_quietly(self):
         self.write_settings(instance_section(1))
         self.x.window_under(100, 100)
-        first = self.start()
+        first = self.run_program("quorvanta")
         window = self.x.wait_window(SKIN_CAPTION)[0]
-        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden at the right edge")
-        second = self.start()
-        self.assertEqual(second.wait(10), 0)
-        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out")
-        stays(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out while the pointer has not come")
-        self.assertEqual(self.x.visible_windows(SKIN_CAPTION), [window])
-        self.x.window_under(1280 - 30, 300)  # it comes and goes: the launcher hides as usual
-        self.x.window_under(100, 100)
-        wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden again")
+        # Started again, or asked with --show as a desktop's shortcut asks.
+        for arguments in ((), ("--show",)):
+            wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden at the right edge")
+            second = self.run_program("quorvanta", arguments=arguments)
+            self.assertEqual(second.wait(10), 0)
+            wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out")
+            stays(lambda: self.x.geometry(window)["x"] == 1280 - 64, "the launcher out while the pointer has not come")
+            self.assertEqual(self.x.visible_windows(SKIN_CAPTION), [window])
+            self.x.window_under(1280 - 30, 300)  # it comes and goes: the launcher hides as usual
+            self.x.window_under(100, 100)
+            wait_for(lambda: self.x.geometry(window)["x"] == 1280 - 6, "the launcher hidden again")
         self.assertIsNone(first.poll())
 
     def test_a_start_after_the_chain_came_up_starts_nothing_and_one_killed_blocks_nothing(self):
@@ -113,7 +115,7 @@ class LauncherStartTest(ProgramCase):
             f.write("[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\nbmp_width=68\nbmp_height=236\n")
         process = self.start()
         self.x.confirm_message()
-        self.assertEqual(process.wait(10), 0)
+        self.assertEqual(process.wait(10), 1)
         self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
         self.assertIn("launcher_current_instance=1\r\n", self.stored())
 
@@ -151,7 +153,7 @@ class LauncherStartTest(ProgramCase):
                 self.write_settings(instance_section(1, skin="bad.qs"))
                 process = self.start()
                 self.x.confirm_message()
-                self.assertEqual(process.wait(10), 0)
+                self.assertEqual(process.wait(10), 1)
                 self.assertEqual(self.x.visible_windows(r"^Quorvanta 2\.0"), [])
                 self.assertIn("launcher_current_instance=1\r\n", self.stored())
 

@@ -16,6 +16,7 @@ FILES = ["usr/bin/quorvanta", "usr/bin/quorvanta-editor",
          "usr/share/applications/quorvanta.desktop", "usr/share/applications/quorvanta-editor.desktop",
          "usr/share/doc/quorvanta/changelog.gz", "usr/share/doc/quorvanta/copyright",
          "usr/share/doc/quorvanta/readme.html",
+         "usr/share/man/man1/quorvanta.1.gz", "usr/share/man/man1/quorvanta-editor.1.gz",
          "usr/share/icons/hicolor/scalable/apps/quorvanta.svg",
          "usr/share/metainfo/org.quorvanta.quorvanta.metainfo.xml", "usr/share/mime/packages/quorvanta.xml",
          "usr/share/quorvanta/skins/sample.bmp", "usr/share/quorvanta/skins/sample.qs",
@@ -49,8 +50,12 @@ class PackageTest(InstalledCase):
         files = sorted(line.split(None, 5)[5].removeprefix("./") for line in listing if not line.startswith("d"))
         self.assertEqual(files, sorted(FILES))
         self.assertIn("libqt6widgets6", run("dpkg-deb", "--field", self.deb, "Depends").stdout)
+        self.assertIn("network-manager", run("dpkg-deb", "--field", self.deb, "Recommends").stdout)
         checked = run("lintian", "--fail-on", "error", self.deb)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        # Each program has its manual page, which man reads without a warning.
+        self.assertNotIn("manual-page", checked.stdout)
+        self.assertNotIn("manpage", checked.stdout)
 
     def test_dpkg_installs_it_under_usr_and_removes_it_cleanly(self):
         root = os.path.join(self.base, "root")

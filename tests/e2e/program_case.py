@@ -137,12 +137,12 @@ class ProgramCase(unittest.TestCase):
                     sys.stderr.write(f"--- {os.path.basename(path)}, exit status {process.returncode}:\n{f.read()}")
         shutil.rmtree(self.base, ignore_errors=True)
 
-    def run_program(self, name="quorvanta", env=None):
+    def run_program(self, name="quorvanta", env=None, arguments=()):
         # Started from another folder: the program must find its files beside itself.
         # What it says on its standard error is shown should the test fail.
         path = os.path.join(self.base, f"{name}-{len(self.processes)}.stderr")
         with open(path, "wb") as said:
-            process = subprocess.Popen([os.path.join(self.folder, name)], cwd=self.base, env=env or self.x.env,
+            process = subprocess.Popen([os.path.join(self.folder, name), *arguments], cwd=self.base, env=env or self.x.env,
                                        stdout=subprocess.DEVNULL, stderr=said)
         self.processes.append(process)
         self.said.append((path, process))

@@ -168,7 +168,10 @@ public:
     }
     bool claimInstance(int number, bool call) override;
     void whenCalled(std::function<void()> handler) override { calledHandler = std::move(handler); }
-    void endProgram() override { ++endCount; }
+    void endProgram(int status = 0) override {
+        ++endCount;
+        endStatus = status;
+    }
 
     // Lays the temporary folder out as an installed tree: the programs in bin/, the skins in
     // share/quorvanta/skins (moved there from the program folder), the manual in share/doc.
@@ -218,6 +221,7 @@ public:
     std::vector<int> claimed;           // by this one
     std::vector<int> calls;             // instances this one called
     std::function<void()> calledHandler;
+    int endStatus = 0;  // of the last end
     int endCount = 0;
     std::vector<FileDialogRequest> dialogRequests;
     std::deque<std::optional<FileDialogAnswer>> dialogAnswers;  // empty: the user cancels
