@@ -78,7 +78,7 @@ inline constexpr const char* kMsgNotWrittenStart = "Quorvanta cannot write to th
 inline constexpr const char* kMsgNotWrittenEnd = ", so changed settings are not saved.";
 inline constexpr const char* kMsgWideTextStart = "Quorvanta cannot read the file ";
 inline constexpr const char* kMsgWideTextEnd =
-    ": it is saved as UTF-16 text. Save it as UTF-8 or ANSI text and launch Quorvanta again.";
+    ": it is saved as UTF-16 text. Save it as UTF-8 text and start Quorvanta again.";
 
 // A folder lock that another process kept past the wait (files.h): %1 is the folder, %2 the lock
 // file, %3 the seconds waited; %4, %5 and %6 the holding process's number, program and user.

@@ -46,12 +46,12 @@ inline constexpr const char* kTargetMissing = "Not found: there is no such file 
 inline constexpr const char* kHintAdd = "Left-click to add a hotspot..";
 inline constexpr const char* kHintDrag = "Left-click to drag, right-click for more..";
 
-inline constexpr const char* kMsgHotspotLimit = "There is a maximum limit of 40 hotspots, for now! :)";
-inline constexpr const char* kMsgNoSkinYet = "you need to set up a skin and some hotspots first!";
-inline constexpr const char* kMsgFolderKind = "Just type the full path of folder. Example: C:\\WINDOWS\\DESKTOP";
+inline constexpr const char* kMsgHotspotLimit = "A skin holds at most 40 hotspots.";
+inline constexpr const char* kMsgNoSkinYet = "Import a picture and add a hotspot first.";
+inline constexpr const char* kMsgFolderKind = "Type the full path of the folder, such as /home/me/Desktop; ~ stands for your home folder.";
 inline constexpr const char* kMsgDunKind =
-    "Type the exact name of the DUN connection, this is case-sensitive. You can open your Dial-Up Networking folder "
-    "in My Computer to see your available DUN connections.";
+    "Type the exact name of the network connection, as NetworkManager lists it (nmcli connection show); "
+    "capitals count.";
 
 // A skin file that cannot be opened at all; %FILE% is its path.
 inline constexpr const char* kMsgSkinMissing = "The skin %FILE% cannot be opened: it does not exist.";
@@ -62,19 +62,19 @@ inline constexpr const char* kMsgSkinNotRegular =
     "The skin %FILE% cannot be opened: it is not a regular file.";
 
 inline constexpr const char* kMsgOldSkinBitmap =
-    "There has been an error, check to see if the .SKN file and .BMP are in the same directory!";
+    "The picture of this old skin cannot be loaded: keep the .skn file and its .bmp picture in the same folder.";
 inline constexpr const char* kMsgNoHelp =
-    "There has been an error, pelase make sure the readme.html file is in Quorvanta's DOCS folder.";
+    "The manual cannot be opened: make sure readme.html is in Quorvanta's docs folder.";
 
 // The about box.
-inline constexpr const char* kAboutLine1 = "Skin editor to be used with Quorvanta 1.5.2";
+inline constexpr const char* kAboutLine1 = "Skin editor to be used with Quorvanta 2.0";
 inline constexpr const char* kAboutLine2 = "See \"about\" in Quorvanta directly for full credits/info";
 
 // File dialogs.
 inline constexpr const char* kImportBmpTitle = "Import Bitmap you wish to use as a skin..";
 inline constexpr const char* kOpenTitle = "Open..";
 inline constexpr const char* kSaveAsTitle = "Save as..";
-inline constexpr const char* kImportOldTitle = "Import v3 skin..";
+inline constexpr const char* kImportOldTitle = "Import pre-1.0 skin..";
 inline constexpr const char* kBrowseTargetTitle = "Locate the file you wish to link to..";
 inline constexpr const char* kSkinSuffix = "qs";  // given to a skin saved under a name without one
 

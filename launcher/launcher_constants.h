@@ -35,7 +35,7 @@ inline constexpr const char* kMenuQuit = "Quit";
 inline constexpr const char* kAboutText = "Quorvanta 2.0\n\nA skinnable desktop launcher: a shaped window whose hotspots open "
                                           "programs, files, folders and web addresses.";
 
-inline constexpr const char* kMenuNotepadDefault = "Edit in notepad";
+inline constexpr const char* kMenuNotepadDefault = "Edit in text editor";
 inline constexpr const char* kMenuSkinEditorDefault = "Edit in skin editor";
 
 // What the desktop's menus and login start say of the launcher.
@@ -74,13 +74,16 @@ inline constexpr const char* kNoticeDockingUnavailable =
 
 // The preferences dialog.
 inline constexpr const char* kPreferencesCaption = "Quorvanta Preferences";
+inline constexpr const char* kPreferencesCaptionOf = "Quorvanta Preferences \u2014 launcher %NUMBER%";
 inline constexpr const char* kBrowseTitle = "Open skin..";
-inline constexpr const char* kMsgSkinNotFoundStart = "There has been an error. Please make sure the skin named ";
-inline constexpr const char* kMsgSkinNotFoundEnd = " is in the skins subdirectory in the Quorvanta directory.";
-inline constexpr const char* kMsgInvalidNumbers =
-    "One (or more) of the values you have entered contains invalid numbers. Please fix these.";
+// A skin name the skins folders do not hold; %NAME% is the name, %FOLDER% the user's skins folder.
+inline constexpr const char* kMsgSkinNotFound =
+    "Quorvanta has no skin named \"%NAME%\". Put the skin in %FOLDER%, or choose one with the ... button.";
+// A text box whose value is no number; %FIELD% names it and %VALUE% is what it holds.
+inline constexpr const char* kMsgInvalidNumber =
+    "%FIELD% must be a number, not \"%VALUE%\". Correct the marked box and save again.";
 inline constexpr const char* kMsgIncorrectValues =
-    "One (or more) values you have entered is incorrect. Use the help button if you are not sure exactly what to do.";
+    "The marked values are outside what Quorvanta can use. Press Help if you are not sure what to enter.";
 inline constexpr const char* kMsgNoSkinForInstance = "You must enter the filename of an existing skin in the box below.";
 inline constexpr const char* kMsgRebuildFailed = "Quorvanta kept its previous window, as the new settings cannot be used: ";
 inline constexpr const char* kMsgSettingUnusable = "the value of %KEY% cannot be read.";

@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "actions.h"
 #include "launcher_constants.h"
 #include "launcher_window.h"
 #include "numbers.h"
+#include "skin_description.h"
+#include "text.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -17,6 +22,40 @@ std::optional<CheckState> CheckStateOf(const std::string& stored) {
     std::optional<std::int16_t> value = ReadWholeNumber(stored);
     if (!value || *value < 0 || *value > 2) return std::nullopt;
     return static_cast<CheckState>(*value);
+}
+
+// A launcher's place as its section stores it, and its window's size in pixels.
+struct Placed {
+    bool docked;
+    int edge;
+    int x, y, width, height;
+};
+
+// Where a new launcher comes up, so that it can be seen: along the edge the current one docks
+// into (the side of its corner), past the launchers already there; beside the current one when it
+// floats. Its dock flag, edge, x and y.
+std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& launchers, const Placed& current,
+                                                 const Placed& added, PixelSize screen) {
+    constexpr int kGap = 8;
+    if (!current.docked) {
+        const int x = current.x + current.width + kGap;
+        return {false, current.edge, x + added.width <= screen.width ? x : std::max(0, current.x - kGap - added.width),
+                current.y};
+    }
+    // A corner holds one launcher: the new one goes along the side of it.
+    const DockEdge edge = static_cast<DockEdge>(current.edge);
+    const DockEdge side = edge == DockEdge::top_right || edge == DockEdge::bottom_right  ? DockEdge::right
+                          : edge == DockEdge::top_left || edge == DockEdge::bottom_left ? DockEdge::left
+                                                                                         : edge;
+    const bool across = side == DockEdge::top || side == DockEdge::bottom;  // it goes along x
+    int next = across ? current.x : current.y;
+    for (const Placed& other : launchers) {
+        if (!other.docked || (other.edge != int(side) && other.edge != current.edge)) continue;
+        next = std::max(next, (across ? other.x + other.width : other.y + other.height) + kGap);
+    }
+    const int room = across ? screen.width - added.width : screen.height - added.height;
+    if (next > room) next = std::max(0, room);  // the edge is full: at its far end
+    return {true, int(side), across ? next : current.x, across ? current.y : next};
 }
 
 }  // namespace
@@ -39,6 +78,13 @@ void Preferences::open() {
     m_view.setText(PreferenceField::txtTolerenceIn, texts.formtolerencein);
     m_view.setText(PreferenceField::txtTolerenceOut, texts.formtolerenceout);
     if (!texts.formanimdirection.empty()) m_view.setDirection(texts.formanimdirection);
+    const std::int16_t launchers =
+        ReadWholeNumber(m_platform.storage().GetPrivateProfileString(kOptionsSection, kKeyTotalSkins,
+                                                                     SettingsFilePath(m_platform)))
+            .value_or(1);
+    m_view.setCaption(launchers > 1 ? FillPlaceholder(kPreferencesCaptionOf, "%NUMBER%",
+                                                      std::to_string(m_host.currentInstance()))
+                                    : kPreferencesCaption);
     m_view.showDialog();
 }
 
@@ -58,6 +104,11 @@ void Preferences::browse(PreferenceField box) {
     if (!name.empty()) m_view.setText(box, name);
 }
 
+std::string Preferences::skinNotFound(const std::string& name) const {
+    return FillPlaceholder(FillPlaceholder(kMsgSkinNotFound, "%NAME%", name), "%FOLDER%",
+                           m_platform.layout().skinsFolders.front());
+}
+
 bool Preferences::skinNameExists(const std::string& name) const {
     // The listing matches without regard to case and with wildcards; the name must be the file's own.
     if (name.empty()) return false;
@@ -70,7 +121,7 @@ bool Preferences::skinNameExists(const std::string& name) const {
 void Preferences::save() {
     const std::string skin = m_view.text(PreferenceField::txtSkin1);
     if (!skinNameExists(skin)) {
-        m_platform.messageBox(kMsgSkinNotFoundStart + skin + kMsgSkinNotFoundEnd);
+        m_platform.messageBox(skinNotFound(skin));
         return;
     }
     // A skin there that the rebuilt window could not show is refused with what is wrong with it:
@@ -86,18 +137,21 @@ void Preferences::save() {
         PreferenceField field;
         float least;
         bool tolerance;  // read back in twips, else as a whole number
+        const char* name;
     };
-    const Bound bounds[] = {{PreferenceField::txtLip, 1, false},
-                            {PreferenceField::txtTolerenceOut, 0, true},
-                            {PreferenceField::txtTolerenceIn, 0, true},
-                            {PreferenceField::txtSpeed, 1, false},
-                            {PreferenceField::txtDelay, 0, false}};
+    const Bound bounds[] = {{PreferenceField::txtLip, 1, false, "Lip"},
+                            {PreferenceField::txtTolerenceOut, 0, true, "Slide-out tolerance"},
+                            {PreferenceField::txtTolerenceIn, 0, true, "Slide-in tolerance"},
+                            {PreferenceField::txtSpeed, 1, false, "Speed"},
+                            {PreferenceField::txtDelay, 0, false, "Delay"}};
     bool refused = false;
     for (const Bound& bound : bounds) {
         const std::string text = m_view.text(bound.field);
         std::optional<float> value = ReadRealNumber(text);
         if (!value) {
-            m_platform.messageBox(kMsgInvalidNumbers);
+            m_view.setMarked(bound.field, true);
+            m_platform.messageBox(
+                FillPlaceholder(FillPlaceholder(kMsgInvalidNumber, "%FIELD%", bound.name), "%VALUE%", text));
             return;
         }
         const bool readable = bound.tolerance ? ToleranceTwips(text, twipsPerPixelX).has_value()
@@ -173,7 +227,7 @@ void Preferences::addInstance() {
         return;
     }
     if (!skinNameExists(skin)) {
-        m_platform.messageBox(kMsgSkinNotFoundStart + skin + kMsgSkinNotFoundEnd);
+        m_platform.messageBox(skinNotFound(skin));
         return;
     }
     // One past the last instance, so that adding from an earlier instance overwrites none; locked
@@ -187,12 +241,34 @@ void Preferences::addInstance() {
         const int number = std::max(m_host.currentInstance(), int(stored)) + 1;
         const std::string text = std::to_string(number);
         const std::string section = InstanceSectionName(number);
+        const ProfileText settings = storage.readProfileFile(path);
+        auto placed = [&](const std::string& name, const std::string& skinName) {
+            auto whole = [&](const char* key) { return ReadWholeNumber(settings.read(name, key).value_or("")).value_or(0); };
+            const SkinDescription size = ReadSkinForLauncher(m_platform, SkinFilePath(m_platform, skinName)).skin;
+            return Placed{settings.read(name, kKeySkinDock).value_or("1").starts_with("1"), whole(kKeyEdge),
+                          whole(kKeySkinX), whole(kKeySkinY), size.bmp_width, size.bmp_height};
+        };
+        std::vector<Placed> launchers;
+        for (int n = 1; n < number; ++n) {
+            const std::string name = InstanceSectionName(n);
+            if (const std::optional<std::string> skinName = settings.read(name, kKeySkinPath))
+                launchers.push_back(placed(name, *skinName));
+        }
+        const std::string currentName = InstanceSectionName(m_host.currentInstance());
+        const auto [docked, edge, x, y] =
+            NewLauncherPlace(launchers, placed(currentName, settings.read(currentName, kKeySkinPath).value_or("")),
+                             placed(section, skin), m_platform.largestMonitorSize());
+        const std::map<std::string, std::string> chosen = {{kKeySkinPath, skin},
+                                                           {kKeySkinDock, docked ? "1" : "0"},
+                                                           {kKeyEdge, std::to_string(edge)},
+                                                           {kKeySkinX, std::to_string(x)},
+                                                           {kKeySkinY, std::to_string(y)}};
         m_platform.storage().writeProfileKeys(path, [&](ProfileText& file) {
             file.write(kOptionsSection, kKeyTotalSkins, text);
             file.write(kOptionsSection, kKeyCurrentInstance, text);
             for (const DefaultSetting& setting : kDefaultInstanceSettings) {
-                const bool isSkin = std::string(setting.key) == kKeySkinPath;
-                file.write(section, setting.key, isSkin ? skin : setting.value);
+                const auto it = chosen.find(setting.key);
+                file.write(section, setting.key, it == chosen.end() ? setting.value : it->second);
             }
         });
     }
@@ -212,6 +288,12 @@ void Preferences::toggleDirection() {
     } else if (direction == "V") {
         m_view.setDirection("H");
     }
+}
+
+void Preferences::help() {
+    const std::string manual = m_platform.layout().docsFolder + "/" + kManualFile;
+    const LaunchResult opened = m_platform.openDocument(manual);
+    if (!opened.started) m_platform.messageBox(LaunchFailureText(kNoticeOpen + manual, opened));
 }
 
 void Preferences::textChanged(PreferenceField field) { m_view.setMarked(field, false); }

@@ -21,6 +21,8 @@ class PreferencesView {
 public:
     virtual ~PreferencesView() = default;
     virtual void showDialog() = 0;
+    // The dialog's title: which launcher it edits, when there are several.
+    virtual void setCaption(const std::string& caption) = 0;
     virtual void hideDialog() = 0;
     virtual std::string text(PreferenceField field) const = 0;
     virtual void setText(PreferenceField field, const std::string& text) = 0;
@@ -55,11 +57,14 @@ public:
     void save();
     void addInstance();
     void toggleDirection();
+    // Opens the manual, which tells what each setting does.
+    void help();
     void textChanged(PreferenceField field);
     void checkChanged(PreferenceCheck box);
 
 private:
     bool skinNameExists(const std::string& name) const;
+    std::string skinNotFound(const std::string& name) const;
 
     PlatformServices& m_platform;
     PreferencesView& m_view;

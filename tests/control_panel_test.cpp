@@ -25,6 +25,7 @@ using testing::Launch;
 class FakePreferencesView : public PreferencesView {
 public:
     void showDialog() override { shown = true; }
+    void setCaption(const std::string& text) override { caption = text; }
     void hideDialog() override { shown = false; }
     std::string text(PreferenceField field) const override {
         auto it = texts.find(field);
@@ -38,6 +39,7 @@ public:
     void setDirection(const std::string& l) override { letter = l; }
 
     bool shown = false;
+    std::string caption;
     std::map<PreferenceField, std::string> texts;
     std::map<PreferenceField, bool> marks;
     std::map<PreferenceCheck, CheckState> checks;
@@ -305,19 +307,28 @@ TEST_F(ControlPanelTest, SavingValidatesMarksAndWritesNothingWhenRefused) {
         std::string message;
         std::vector<F> marked;
     };
-    const std::string invalid = kMsgInvalidNumbers, incorrect = kMsgIncorrectValues;
+    const std::string incorrect = kMsgIncorrectValues;
+    // The box that is no number is named, with what it holds.
+    auto invalid = [](const char* field, const char* value) {
+        return std::string(field) + " must be a number, not \"" + value + "\". Correct the marked box and save again.";
+    };
+    const std::string folder = platform.path("skins").string();
+    auto notFound = [&](const std::string& name) {
+        return "Quorvanta has no skin named \"" + name + "\". Put the skin in " + folder +
+               ", or choose one with the ... button.";
+    };
     const Case cases[] = {
         {"lip below 1", {{F::txtLip, "0.5"}}, incorrect, {F::txtLip}},
         {"speed 0", {{F::txtSpeed, "0"}}, incorrect, {F::txtSpeed}},
         {"negative tolerance and delay", {{F::txtTolerenceIn, "-1"}, {F::txtDelay, "-0.1"}}, incorrect,
          {F::txtTolerenceIn, F::txtDelay}},
-        {"empty lip", {{F::txtLip, ""}}, invalid, {}},
-        {"a mark before a non-number stays", {{F::txtLip, "0"}, {F::txtTolerenceOut, "x"}}, invalid, {F::txtLip}},
-        {"skin in capitals", {{F::txtSkin1, "SAMPLE.QS"}}, kMsgSkinNotFoundStart + std::string("SAMPLE.QS") + kMsgSkinNotFoundEnd, {}},
-        {"skin with a wildcard", {{F::txtSkin1, "*.qs"}}, kMsgSkinNotFoundStart + std::string("*.qs") + kMsgSkinNotFoundEnd, {}},
-        {"skin with a folder", {{F::txtSkin1, "../skins/sample.qs"}},
-         kMsgSkinNotFoundStart + std::string("../skins/sample.qs") + kMsgSkinNotFoundEnd, {}},
-        {"empty skin", {{F::txtSkin1, ""}}, kMsgSkinNotFoundStart + std::string() + kMsgSkinNotFoundEnd, {}},
+        {"empty lip", {{F::txtLip, ""}}, invalid("Lip", ""), {F::txtLip}},
+        {"a mark before a non-number stays", {{F::txtLip, "0"}, {F::txtTolerenceOut, "x"}},
+         invalid("Slide-out tolerance", "x"), {F::txtLip, F::txtTolerenceOut}},
+        {"skin in capitals", {{F::txtSkin1, "SAMPLE.QS"}}, notFound("SAMPLE.QS"), {}},
+        {"skin with a wildcard", {{F::txtSkin1, "*.qs"}}, notFound("*.qs"), {}},
+        {"skin with a folder", {{F::txtSkin1, "../skins/sample.qs"}}, notFound("../skins/sample.qs"), {}},
+        {"empty skin", {{F::txtSkin1, ""}}, notFound(""), {}},
         // Values the launcher could not read back: beyond 16 bits, or a skin it cannot show.
         {"lip beyond 16 bits", {{F::txtLip, "40000"}}, incorrect, {F::txtLip}},
         {"speed rounding past 16 bits", {{F::txtSpeed, "32767.5"}}, incorrect, {F::txtSpeed}},
@@ -496,7 +507,7 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNoSkinForInstance});
     dialog.texts[F::txtSkin2] = "missing.qs";
     program.preferences().addInstance();
-    EXPECT_EQ(platform.messages.back(), kMsgSkinNotFoundStart + std::string("missing.qs") + kMsgSkinNotFoundEnd);
+    EXPECT_NE(platform.messages.back().find("no skin named \"missing.qs\""), std::string::npos);
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "1");
 
@@ -509,6 +520,9 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored("Skin 2", kKeySkinPath), "other.qs");
     EXPECT_EQ(stored("Skin 2", kKeySkinX), "634");
     EXPECT_EQ(stored("Skin 2", kKeyDelay), "0.5");
+    program.preferences().open();  // there are two now: the dialog says whose settings it shows
+    EXPECT_EQ(dialog.caption, "Quorvanta Preferences \u2014 launcher 1");
+    program.preferences().close();
     EXPECT_EQ(platform.launches.back(), (Launch{Launch::Kind::program, platform.programFolder() + "/quorvanta"}));
     EXPECT_EQ(dialog.text(F::txtSkin2), "");
     EXPECT_TRUE(platform.messages.empty());
@@ -530,6 +544,54 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     program.preferences().addInstance();
     EXPECT_EQ(stored("Skin 5", kKeySkinPath), "other.qs");
     EXPECT_EQ(platform.messages.back(), "Quorvanta can't start " + platform.programFolder() + "/quorvanta: it failed.");
+}
+
+TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesEdge) {
+    // Launcher 1 shows sample.qs (8 x 8 pixels); the new one shows other.qs (20 x 10).
+    struct Case {
+        const char* what;
+        const char* dock;
+        const char* edge;
+        int x, y;                   // launcher 1's place
+        std::vector<std::array<int, 3>> others;  // launchers docked already: edge, x, y (sample.qs)
+        std::array<int, 4> placed;  // the new one's dock flag, edge, x and y
+    };
+    const Case cases[] = {
+        {"below the first on the right edge", "1", "3", 634, 200, {}, {1, 3, 634, 216}},
+        {"below the lowest there", "1", "3", 634, 200, {{3, 0, 300}, {7, 0, 500}}, {1, 3, 634, 316}},
+        {"along the top edge", "1", "1", 100, 0, {{1, 300, 0}}, {1, 1, 316, 0}},
+        {"a corner's: along its side", "1", "2", 0, 0, {}, {1, 3, 0, 16}},
+        {"at the far end of a full edge", "1", "7", 0, 590, {}, {1, 7, 0, 590}},
+        {"floating: beside it", "0", "3", 100, 50, {}, {0, 3, 116, 50}},
+    };
+    platform.screenHeightPixels = 600;
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(SettingsFilePath(platform));  // the file this case describes, alone
+        ASSERT_TRUE(MakeINI(platform));
+        set(kOptionsSection, kKeyTotalSkins, std::to_string(1 + c.others.size()).c_str());
+        set("Skin 1", kKeySkinDock, c.dock);
+        set("Skin 1", kKeyEdge, c.edge);
+        set("Skin 1", kKeySkinX, std::to_string(c.x).c_str());
+        set("Skin 1", kKeySkinY, std::to_string(c.y).c_str());
+        int n = 2;
+        for (const auto& [edge, x, y] : c.others) {
+            const std::string section = "Skin " + std::to_string(n++);
+            set(section, kKeySkinPath, "sample.qs");
+            set(section, kKeySkinDock, "1");
+            set(section, kKeyEdge, std::to_string(edge).c_str());
+            set(section, kKeySkinX, std::to_string(x).c_str());
+            set(section, kKeySkinY, std::to_string(y).c_str());
+        }
+        dialog.texts[F::txtSkin2] = "other.qs";
+        program.preferences().addInstance();
+        const std::string added = "Skin " + std::to_string(n);
+        const std::array<int, 4> placed = {std::stoi(stored(added, kKeySkinDock)), std::stoi(stored(added, kKeyEdge)),
+                                           std::stoi(stored(added, kKeySkinX)), std::stoi(stored(added, kKeySkinY))};
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(stored(added, kKeySkinPath), "other.qs");
+    }
 }
 
 TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWhatFailed) {

@@ -21,6 +21,7 @@
 #include "qt_platform.h"
 #include "skin_description.h"
 #include "skin_editor.h"
+#include "contrast.h"
 #include "try_wait.h"
 
 namespace quorvanta {
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
-        QVERIFY(texts.contains("Skin editor to be used with Quorvanta 1.5.2"));
+        QVERIFY(texts.contains("Skin editor to be used with Quorvanta 2.0"));
         QVERIFY(texts.contains("See \"about\" in Quorvanta directly for full credits/info"));
         const QImage logo = LogoImage();
         QCOMPARE(logo.size(), QSize(120, 65));
@@ -258,6 +259,29 @@ private slots:
                 QVERIFY2(window->centralWidget()->rect().contains(window->footer()->geometry()), qPrintable(where));
             }
         }
+    }
+
+    void everyTextIsReadableInALightAndADarkTheme() {
+        QTemporaryDir dir;
+        const QPalette before = QApplication::palette();
+        for (const QPalette& theme : {QApplication::style()->standardPalette(), testing::DarkPalette()}) {
+            QApplication::setPalette(theme);
+            ShownEditor shown;
+            auto& [platform, editor, window] = shown;
+            shown.import(WritePicture(dir.path()));
+            QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));  // the panel, its target marked
+            QTest::mouseMove(window.skinPicture(), QPoint(10, 10));  // the hint
+            window.action("mnuabout")->trigger();
+            for (QWidget* part : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.aboutBox())}) {
+                const std::vector<testing::TextContrast> texts = testing::TextContrasts(part);
+                QVERIFY(!texts.empty());
+                for (const auto& [what, ratio] : texts) {
+                    QVERIFY2(ratio >= 4.5, qPrintable(what + QString(": %1 : 1").arg(ratio)));
+                }
+            }
+            editor.aboutClicked();
+        }
+        QApplication::setPalette(before);
     }
 
     void aPictureWithAlphaImportsAndShowsOverACheckerboard() {

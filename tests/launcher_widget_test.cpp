@@ -18,6 +18,7 @@
 #include "dialog_watch.h"
 #include "launcher_constants.h"
 #include "launcher_settings.h"
+#include "contrast.h"
 #include "try_wait.h"
 #include "launcher_widget.h"
 #include "preferences.h"
@@ -375,23 +376,26 @@ private slots:
         QVERIFY(near(dialog.field(PreferenceField::txtSkin1)->geometry(), QRectF(88, 16, 105, 19)));
         QVERIFY(near(dialog.field(PreferenceField::txtDelay)->geometry(), QRectF(88, 256, 25, 19)));
         QVERIFY(near(dialog.field(PreferenceField::txtSkin2)->geometry(), QRectF(88, 328, 105, 19)));
-        QCOMPARE(dialog.button("cmdSaveChanges")->text(), QString("Save changes"));
+        QCOMPARE(dialog.button("cmdSaveChanges")->text(), QString("&Save changes"));
         QVERIFY(dialog.button("cmdSaveChanges")->isDefault());
         QVERIFY(near(dialog.button("cmdSaveChanges")->geometry(), QRectF(272, 8, 81, 25)));
-        QCOMPARE(dialog.button("cmdCancel")->text(), QString("Close"));
-        QCOMPARE(dialog.button("cmdAdd")->text(), QString("Add additional launcher"));
-        QVERIFY(!dialog.button("Command1")->isEnabled());
+        QCOMPARE(dialog.button("cmdCancel")->text(), QString("&Close"));
+        QCOMPARE(dialog.button("cmdAdd")->text(), QString("&Add additional launcher"));
+        QVERIFY(dialog.button("Command1")->isEnabled());  // Help opens the manual
         QStringList captions;
         for (QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
-        for (const char* caption : {"Skin:", "Lip:", "Slide Out tolerence", "Slide In tolerence", "Animation:",
-                                    "speed (pixels per step)", "sliding direction (in corners)", "Delay:",
-                                    "seconds (aproximation)", "Instances:", "using...", "\\skins\\"}) {
+        for (const char* caption : {"S&kin:", "&Lip:", "Slide-&out tolerance", "Slide-i&n tolerance", "Animation:",
+                                    "s&peed (pixels per step)", "sliding di&rection (in corners)", "&Delay:",
+                                    "seconds (approximate)", "Instances:", "usin&g...", "skins/"}) {
             QVERIFY2(captions.contains(caption), caption);
         }
-        QCOMPARE(dialog.checkBox(PreferenceCheck::chkSlideOut)->text(), QString("Slide Out (not reccomended)"));
+        QCOMPARE(dialog.checkBox(PreferenceCheck::chkSlideOut)->text(), QString("Slide o&ut (not recommended)"));
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             if (label->text().endsWith(':')) QVERIFY(label->font().bold());
         }
+        // Each text box is named, for screen readers, and reached with its label's letter.
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) QVERIFY(!field->accessibleName().isEmpty());
+        QVERIFY(!dialog.directionButton()->accessibleName().isEmpty());
     }
 
     void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont_data() {
@@ -432,15 +436,11 @@ private slots:
             if (auto* label = qobject_cast<QLabel*>(control)) {
                 caption = label->text();
                 need = label->sizeHint();
-                if (label->objectName() == "txtDirection") {
-                    label->setText("V");
-                    need = label->sizeHint();
-                    caption = "V";
-                }
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 caption = box->text();
                 need = box->sizeHint();
             } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                if (button->objectName() == "txtDirection") button->setText("V");  // its letter comes later
                 caption = button->text();
                 QStyleOptionButton option;
                 option.initFrom(button);
@@ -548,6 +548,22 @@ private slots:
         QVERIFY(keysBefore > 0);  // the keys are seen at all
     }
 
+    void everyTextOfThePreferencesDialogIsReadableInALightAndADarkTheme() {
+        const QPalette before = QApplication::palette();
+        for (const QPalette& theme : {QApplication::style()->standardPalette(), testing::DarkPalette()}) {
+            QApplication::setPalette(theme);
+            PreferencesDialog dialog;
+            dialog.setDirection("H");
+            dialog.setMarked(PreferenceField::txtLip, true);
+            const std::vector<testing::TextContrast> texts = testing::TextContrasts(&dialog);
+            QVERIFY(texts.size() > 20);
+            for (const auto& [what, ratio] : texts) {
+                QVERIFY2(ratio >= 4.5, qPrintable(what + QString(": %1 : 1").arg(ratio)));
+            }
+        }
+        QApplication::setPalette(before);
+    }
+
     void theDialogMarksTogglesAndKeepsChecksTwoWay() {
         PreferencesDialog dialog;
         RecordingPlatform platform(QDir::tempPath().toStdString());
@@ -565,12 +581,12 @@ private slots:
         QCOMPARE(lip->palette().color(QPalette::Base), normal);
 
         dialog.setDirection("H");
-        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QTest::mouseClick(dialog.directionButton(), Qt::LeftButton);
         QCOMPARE(dialog.direction(), std::string("V"));
-        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QTest::mouseClick(dialog.directionButton(), Qt::LeftButton);
         QCOMPARE(dialog.direction(), std::string("H"));
         dialog.setDirection("");
-        QTest::mouseClick(dialog.directionLabel(), Qt::LeftButton);
+        QTest::mouseClick(dialog.directionButton(), Qt::LeftButton);
         QCOMPARE(dialog.direction(), std::string(""));
 
         QCheckBox* slideIn = dialog.checkBox(PreferenceCheck::chkSlideIn);

@@ -94,7 +94,7 @@ TEST_F(OldImportTest, TheSampleImportsIntoTheFirstSlotsReadyForSaveAs) {
     platform.writeFile("old/sample.skn", std::string(std::istreambuf_iterator<char>(fixture), {}));
     importFile("old/sample.skn");
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.dialogRequests[0].title, "Import v3 skin..");
+    EXPECT_EQ(platform.dialogRequests[0].title, "Import pre-1.0 skin..");
     EXPECT_EQ(editor.screen().total, "3");
     const auto& slots = editor.document().hotspot;
     EXPECT_TRUE(slots[3].shown);

@@ -310,4 +310,9 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+QColor MarkedBase(const QColor& base, float share) {
+    return QColor::fromRgbF(base.redF() + (1 - base.redF()) * share, base.greenF() * (1 - share),
+                            base.blueF() * (1 - share));
+}
+
 }  // namespace quorvanta

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -45,5 +47,9 @@ std::optional<std::string> PopupMenu(const std::vector<MenuItem>& items);
 
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget& window);
+
+// A text box's base colour tinted red by share (0 to 1) to mark what is wrong in it: the theme's
+// own base, so that its text stays readable in light and dark themes alike.
+QColor MarkedBase(const QColor& base, float share);
 
 }  // namespace quorvanta

@@ -83,9 +83,11 @@ AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
     // disabled window disables the windows it owns as well.
     setWindowModality(Qt::WindowModal);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // A page of its own: the theme's base colour and text colour, light or dark.
+    QPalette page = palette();
+    page.setColor(QPalette::Window, page.color(QPalette::Base));
+    page.setColor(QPalette::WindowText, page.color(QPalette::Text));
+    setPalette(page);
     m_logo->setPixmap(QPixmap::fromImage(LogoImage()));
     // Clicks anywhere close the box, so its children let them through to it.
     for (QLabel* child : {m_logo, m_line1, m_line2}) child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -396,18 +398,10 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
     m_skin->hide();
     for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i] = new SlotWidget(m_canvas, *this, int(i) + 1);
 
-    const QColor darkGrey(64, 64, 64);
-    auto greyLabel = [&](QLabel* label) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, darkGrey);
-        label->setPalette(p);
-    };
     m_hint = new QLabel(m_footer);
-    greyLabel(m_hint);
     m_hint->installEventFilter(this);
     m_totalCaption = new QLabel("Total hotspots:", m_footer);
     m_totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    greyLabel(m_totalCaption);
     m_total = new QLabel("0", m_footer);
     // Pointer movement over the labels is theirs, not the background's: the hint stays to be clicked.
     for (QLabel* label : {m_hint, m_totalCaption, m_total}) {
@@ -707,7 +701,8 @@ void EditorWindow::render() {
         m_path->setToolTip(problem);
         m_path->setPlaceholderText(problem.isEmpty() ? QString() : problem);
         QPalette marked = m_panel->palette();
-        if (!problem.isEmpty()) marked.setColor(QPalette::Base, QColor(255, 228, 228));
+        // Tinted red: 255, 228, 228 on a white box, and as readable on a dark one.
+        if (!problem.isEmpty()) marked.setColor(QPalette::Base, MarkedBase(marked.color(QPalette::Base), 27.0f / 255));
         m_path->setPalette(marked);
     }
     if (m_tip->text() != FromLocal(screen.tipText)) m_tip->setText(FromLocal(screen.tipText));

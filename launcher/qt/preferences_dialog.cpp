@@ -21,7 +21,8 @@
 namespace quorvanta {
 namespace {
 
-const QColor kMarkColour(255, 192, 192);
+// A refused value's box: 255, 192, 192 on a white one.
+constexpr float kMarkShare = 63.0f / 255;
 
 // The room a control's text needs in the control's own font; an empty size for a control
 // without a caption.
@@ -31,18 +32,12 @@ QSize CaptionNeed(QWidget& control) {
         QStyle* style = button->style();
         const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + QSize(margins, margins);
+        // The direction's button shows a letter that comes later: either must fit.
+        const QString text = button->text().isEmpty() ? QStringLiteral("W") : button->text();
+        return button->fontMetrics().size(Qt::TextShowMnemonic, text) + QSize(margins, margins);
     }
     if (qobject_cast<QLineEdit*>(&control)) return QSize(0, control.sizeHint().height());
-    if (auto* label = qobject_cast<QLabel*>(&control)) {
-        if (label->frameWidth() > 0) {  // the direction box, whose letter comes later
-            const QFontMetrics metrics = label->fontMetrics();
-            const int frame = 2 * label->frameWidth();
-            return QSize(std::max(metrics.horizontalAdvance('H'), metrics.horizontalAdvance('V')) + frame,
-                         metrics.height() + frame);
-        }
-        return label->sizeHint();
-    }
+    if (auto* label = qobject_cast<QLabel*>(&control)) return label->sizeHint();
     if (qobject_cast<QCheckBox*>(&control)) return control.sizeHint();
     return {};
 }
@@ -80,9 +75,14 @@ void PreferencesDialog::buildControls() {
         placed.emplace_back(control, QRectF(qreal(l) / tx, qreal(t) / ty, qreal(w) / tx, qreal(h) / ty));
     };
 
-    const QPalette system = palette();
-    const QColor greyText = system.color(QPalette::Disabled, QPalette::WindowText);
-    const QColor highlight3D = system.color(QPalette::Light);
+    // The panels are the theme's base colour and their texts its text colour, as in a list or a
+    // text box: readable in light and dark themes alike.
+    auto onPanel = [](QWidget* control) {
+        QPalette p = control->palette();
+        p.setColor(QPalette::Window, p.color(QPalette::Base));
+        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+        control->setPalette(p);
+    };
     QFont bold = font();
     bold.setBold(true);
 
@@ -91,26 +91,26 @@ void PreferencesDialog::buildControls() {
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         place(frame, l, t, w, h);
         frame->setAutoFillBackground(true);
-        QPalette p = frame->palette();
-        p.setColor(QPalette::Window, highlight3D);
-        frame->setPalette(p);
+        onPanel(frame);
     };
-    auto label = [&](const char* caption, int l, int t, int w, int h, bool isBold = false) {
+    // A label names the control it is the buddy of, for the mnemonic and for screen readers.
+    auto label = [&](const char* caption, int l, int t, int w, int h, bool isBold = false, QWidget* buddy = nullptr) {
         auto* text = new QLabel(caption, this);
         place(text, l, t, w, h);
-        QPalette p = text->palette();
-        p.setColor(QPalette::WindowText, greyText);
-        text->setPalette(p);
+        onPanel(text);
         if (isBold) text->setFont(bold);
+        if (buddy) text->setBuddy(buddy);
         return text;
     };
-    auto edit = [&](PreferenceField which, int l, int t, int w, int h) {
+    auto edit = [&](PreferenceField which, int l, int t, int w, int h, const char* name) {
         auto* box = new QLineEdit(this);
         place(box, l, t, w, h);
+        box->setAccessibleName(name);
         m_fields[which] = box;
         connect(box, &QLineEdit::textChanged, this, [this, which] {
             if (m_logic) m_logic->textChanged(which);
         });
+        return box;
     };
     auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
         auto* push = new QPushButton(caption, this);
@@ -123,10 +123,7 @@ void PreferencesDialog::buildControls() {
         auto* box = new TwoWayCheckBox(caption, this);
         place(box, l, t, w, h);
         box->setAutoFillBackground(true);
-        QPalette p = box->palette();
-        p.setColor(QPalette::WindowText, greyText);
-        p.setColor(QPalette::Window, highlight3D);
-        box->setPalette(p);
+        onPanel(box);
         connect(box, &QCheckBox::clicked, this, [this, which] {
             if (m_logic) m_logic->checkChanged(which);
         });
@@ -140,47 +137,48 @@ void PreferencesDialog::buildControls() {
     panel(120, 3720, 3855, 495);
     panel(120, 4320, 3855, 975);
 
-    label("Skin:", 240, 270, 450, 195, true);
-    label("\\skins\\", 780, 270, 510, 195);
-    edit(PreferenceField::txtSkin1, 1320, 240, 1575, 285);
+    // Created in reading order, which is the order Tab goes through them.
+    QLineEdit* skin1 = edit(PreferenceField::txtSkin1, 1320, 240, 1575, 285, "Skin");
+    label("S&kin:", 240, 270, 450, 195, true, skin1);
+    label("skins/", 780, 270, 510, 195);
     QPushButton* browse1 = button("cmdBrowse1", "...", 2880, 240, 375, 285);
-    label("Lip:", 240, 870, 330, 195, true);
-    edit(PreferenceField::txtLip, 1320, 840, 375, 285);
+    browse1->setAccessibleName("Choose the skin");
+    QLineEdit* lip = edit(PreferenceField::txtLip, 1320, 840, 375, 285, "Lip, in pixels");
+    label("&Lip:", 240, 870, 330, 195, true, lip);
     label("pixels", 1800, 870, 390, 195);
-    edit(PreferenceField::txtTolerenceOut, 1320, 1200, 375, 285);
-    label("Slide Out tolerence", 1800, 1230, 1350, 195);
-    edit(PreferenceField::txtTolerenceIn, 1320, 1560, 375, 285);
-    label("Slide In tolerence", 1800, 1590, 1230, 195);
+    QLineEdit* out = edit(PreferenceField::txtTolerenceOut, 1320, 1200, 375, 285, "Slide-out tolerance, in pixels");
+    label("Slide-&out tolerance", 1800, 1230, 1350, 195, false, out);
+    QLineEdit* in = edit(PreferenceField::txtTolerenceIn, 1320, 1560, 375, 285, "Slide-in tolerance, in pixels");
+    label("Slide-i&n tolerance", 1800, 1590, 1230, 195, false, in);
     label("Animation:", 240, 2160, 900, 195, true);
-    m_slideOut = checkBox("Slide Out (not reccomended)", 1320, 2190, 2415, 255, PreferenceCheck::chkSlideOut);
-    m_slideIn = checkBox("Slide In", 1320, 2550, 855, 255, PreferenceCheck::chkSlideIn);
-    edit(PreferenceField::txtSpeed, 1320, 2880, 375, 285);
-    label("speed (pixels per step)", 1800, 2910, 1575, 195);
-    m_direction = new QLabel(this);
+    m_slideOut = checkBox("Slide o&ut (not recommended)", 1320, 2190, 2415, 255, PreferenceCheck::chkSlideOut);
+    m_slideIn = checkBox("Slide &in", 1320, 2550, 855, 255, PreferenceCheck::chkSlideIn);
+    QLineEdit* speed = edit(PreferenceField::txtSpeed, 1320, 2880, 375, 285, "Speed, in pixels per step");
+    label("s&peed (pixels per step)", 1800, 2910, 1575, 195, false, speed);
+    // The sliding direction of a corner: a button that turns H into V and back.
+    m_direction = new QPushButton(this);
     m_direction->setObjectName("txtDirection");
-    m_direction->setTextFormat(Qt::PlainText);
+    m_direction->setAutoDefault(false);
+    m_direction->setAccessibleName("Sliding direction in corners");
     place(m_direction, 1320, 3240, 375, 285);
-    m_direction->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_direction->setAlignment(Qt::AlignCenter);
-    m_direction->setAutoFillBackground(true);
-    QPalette directionPalette = m_direction->palette();
-    directionPalette.setColor(QPalette::Window, system.color(QPalette::HighlightedText));
-    m_direction->setPalette(directionPalette);
-    m_direction->installEventFilter(this);
-    label("sliding direction (in corners)", 1800, 3270, 1905, 195);
-    label("Delay:", 240, 3870, 555, 195, true);
-    edit(PreferenceField::txtDelay, 1320, 3840, 375, 285);
-    label("seconds (aproximation)", 1800, 3870, 1620, 195);
+    connect(m_direction, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->toggleDirection();
+    });
+    label("sliding di&rection (in corners)", 1800, 3270, 1905, 195, false, m_direction);
+    QLineEdit* delay = edit(PreferenceField::txtDelay, 1320, 3840, 375, 285, "Delay, in seconds");
+    label("&Delay:", 240, 3870, 555, 195, true, delay);
+    label("seconds (approximate)", 1800, 3870, 1620, 195);
     label("Instances:", 240, 4470, 900, 195, true);
-    QPushButton* add = button("cmdAdd", "Add additional launcher", 1320, 4440, 1935, 375);
-    label("using...", 3360, 4500, 510, 195);
-    label("\\skins\\", 780, 4950, 510, 195);
-    edit(PreferenceField::txtSkin2, 1320, 4920, 1575, 285);
+    QPushButton* add = button("cmdAdd", "&Add additional launcher", 1320, 4440, 1935, 375);
+    QLineEdit* skin2 = edit(PreferenceField::txtSkin2, 1320, 4920, 1575, 285, "Skin of the additional launcher");
+    label("usin&g...", 3360, 4500, 510, 195, false, skin2);
+    label("skins/", 780, 4950, 510, 195);
     QPushButton* browse2 = button("cmdBrowse2", "...", 2880, 4920, 375, 285);
-    QPushButton* save = button("cmdSaveChanges", "Save changes", 4080, 120, 1215, 375);
+    browse2->setAccessibleName("Choose the additional launcher's skin");
+    QPushButton* save = button("cmdSaveChanges", "&Save changes", 4080, 120, 1215, 375);
     save->setDefault(true);
-    QPushButton* close = button("cmdCancel", "Close", 4080, 600, 1215, 375);
-    button("Command1", "Help", 4080, 1080, 1215, 375)->setEnabled(false);
+    QPushButton* close = button("cmdCancel", "&Close", 4080, 600, 1215, 375);
+    QPushButton* help = button("Command1", "&Help", 4080, 1080, 1215, 375);
 
     qreal stretchX = 1, stretchY = 1;
     for (const auto& [control, design] : placed) {
@@ -211,6 +209,14 @@ void PreferencesDialog::buildControls() {
     connect(add, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->addInstance();
     });
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_logic) m_logic->help();
+    });
+}
+
+void PreferencesDialog::setCaption(const std::string& caption) {
+    build();
+    setWindowTitle(FromLocal(caption));
 }
 
 void PreferencesDialog::showDialog() {
@@ -257,7 +263,7 @@ void PreferencesDialog::setText(PreferenceField which, const std::string& text) 
 void PreferencesDialog::setMarked(PreferenceField which, bool marked) {
     QLineEdit* box = field(which);
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, marked ? kMarkColour : palette().color(QPalette::Base));
+    p.setColor(QPalette::Base, marked ? MarkedBase(palette().color(QPalette::Base), kMarkShare) : palette().color(QPalette::Base));
     box->setPalette(p);
 }
 
@@ -278,22 +284,14 @@ void PreferencesDialog::setCheck(PreferenceCheck which, CheckState state) {
                                                      : Qt::Unchecked);
 }
 
-std::string PreferencesDialog::direction() const { return directionLabel()->text().toStdString(); }
+std::string PreferencesDialog::direction() const { return directionButton()->text().toStdString(); }
 
-void PreferencesDialog::setDirection(const std::string& letter) { directionLabel()->setText(FromLocal(letter)); }
+void PreferencesDialog::setDirection(const std::string& letter) { directionButton()->setText(FromLocal(letter)); }
 
 void PreferencesDialog::closeEvent(QCloseEvent* event) {
     // Closing only hides the dialog; it lives until the program ends.
     event->ignore();
     if (m_logic) m_logic->close();
-}
-
-bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_direction && event->type() == QEvent::MouseButtonRelease && m_logic) {
-        m_logic->toggleDirection();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 std::unique_ptr<LauncherView> LauncherWidgetFactory::createLauncherView() {

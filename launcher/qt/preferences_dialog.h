@@ -22,6 +22,7 @@ public:
     void attach(Preferences& logic) { m_logic = &logic; }
 
     void showDialog() override;
+    void setCaption(const std::string& caption) override;
     void hideDialog() override;
     std::string text(PreferenceField field) const override;
     void setText(PreferenceField field, const std::string& text) override;
@@ -40,7 +41,7 @@ public:
         build();
         return which == PreferenceCheck::chkSlideIn ? m_slideIn : m_slideOut;
     }
-    QLabel* directionLabel() const {
+    QPushButton* directionButton() const {
         build();
         return m_direction;
     }
@@ -54,7 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build() const;
@@ -68,7 +68,7 @@ private:
     std::map<PreferenceField, std::string> m_given;  // the text each box was last given
     QCheckBox* m_slideIn = nullptr;
     QCheckBox* m_slideOut = nullptr;
-    QLabel* m_direction = nullptr;
+    QPushButton* m_direction = nullptr;
 };
 
 // Views of launcher windows for LauncherProgram: LauncherWidgets.

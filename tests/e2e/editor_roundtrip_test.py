@@ -41,7 +41,7 @@ class EditorRoundTripTest(EditorCase):
         editor = self.start_editor()
         self.open_file_menu(editor)
         self.x.key("p")  # Import &pre-1.0 skin.., by its mnemonic
-        self.x.answer_file_dialog("Import v3 skin..", os.path.join(self.base, "old.skn"))
+        self.x.answer_file_dialog("Import pre-1.0 skin..", os.path.join(self.base, "old.skn"))
         wait_for(lambda: self.x.find_colour(FACE), "the imported picture")
         self.open_file_menu(editor)
         self.x.key("a")  # Save &as.., by its mnemonic

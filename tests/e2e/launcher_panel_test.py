@@ -63,7 +63,7 @@ class LauncherPanelTest(ProgramCase):
         wait_for(lambda: self.x.transient_for(dialog) == rebuilt, "the dialog to belong to the new window")
 
     def test_adding_an_instance_starts_its_window_and_writes_its_section(self):
-        self.start(dock=0)
+        first = self.start(dock=0)
         dialog = self.open_preferences()
         self.click_in(dialog, 88 + 50, 328 + 9)  # the box of the new instance's skin
         self.x.run("xdotool", "type", "other.qs")
@@ -75,7 +75,11 @@ class LauncherPanelTest(ProgramCase):
                         "the new instance to reset the counter")
         self.assertIn("launcher_total_skins=2\r\n", text)
         section = re.search(r"\[Skin 2\]\r\n(.*)", text, re.S).group(1)
-        self.assertTrue(section.startswith("skin_path=other.qs\r\nskin_dock=1\r\nskin_x=634\r\n"), section)
+        self.assertTrue(section.startswith("skin_path=other.qs\r\nskin_dock=0\r\n"), section)
+        # Floating as the first one, the new launcher stands beside it, where it can be seen.
+        at = self.x.geometry(first)
+        wait_for(lambda: (self.x.geometry(second)["x"], self.x.geometry(second)["y"]) == (at["x"] + at["width"] + 8, at["y"]),
+                 "the new launcher beside the first")
         self.assertIsNone(self.process.poll())
 
 
