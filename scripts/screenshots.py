@@ -149,7 +149,7 @@ def sample_shots(folder, work, output):
         wait_for(lambda: not session.visible_windows(r"^Quorvanta 2\.0"), "the launcher to close")
 
         start(os.path.join(folder, "editor"), os.path.join(folder, "skins", "sample.qs"))
-        editor = session.wait_window(r"^Quorvanta Skin Editor \(for Quorvanta 1\.5\)$")[0]
+        editor = session.wait_window("^sample.qs \u2014 Quorvanta Skin Editor$")[0]
         session.run("xdotool", "mousemove", "630", "510")
         box = bounds(session, [editor], 12)
         write_png(os.path.join(output, "editor.png"), box[2], box[3], steady(session, box))
