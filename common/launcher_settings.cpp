@@ -14,6 +14,8 @@
 namespace quorvanta {
 namespace {
 
+constexpr std::size_t kQuotedValueLimit = 60;  // bytes of a bad value a message quotes
+
 // Reads the keys of one section from one version of the file, read once; a failed number read
 // marks the whole load as failed.
 class SettingsReader {
@@ -132,7 +134,8 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         std::string message = kMsgSettingReplaced;
         for (const auto& [placeholder, filler] :
              {std::pair{"%FILE%", path}, std::pair{"%SECTION%", section}, std::pair{"%KEY%", std::string(key)},
-              std::pair{"%VALUE%", text}, std::pair{"%DEFAULT%", std::string(byDefault)}}) {
+              std::pair{"%VALUE%", text.size() > kQuotedValueLimit ? text.substr(0, kQuotedValueLimit) + "..." : text},
+              std::pair{"%DEFAULT%", std::string(byDefault)}}) {
             message = FillPlaceholder(message, placeholder, filler);
         }
         replaced.push_back(std::move(message));

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         argc, argv, {quorvanta::kEditorCommand, "The skin editor of Quorvanta: places hotspots on a picture.", true});
     if (request.exitStatus) return *request.exitStatus;
     quorvanta::ChooseDisplayPlatform(/*dock=*/false);
-    if (const std::optional<std::string> problem = quorvanta::DisplayProblem()) {
+    if (const std::optional<std::string> problem = quorvanta::DisplayProblem(request)) {
         std::fprintf(stderr, "%s: %s: start it in a desktop session.\n", quorvanta::kEditorCommand, problem->c_str());
         return 1;
     }

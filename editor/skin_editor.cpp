@@ -196,8 +196,7 @@ void SkinEditor::dragTo(float x, float y) {
     if (!slot.shown) return;
     const float dx = std::round(x - drag.x), dy = std::round(y - drag.y);
     // A click's wobble is no drag: a new hotspot keeps the size a click gives it.
-    constexpr float kDragStart = 3;
-    if (!drag.started && std::max(std::abs(dx), std::abs(dy)) < kDragStart) return;
+    if (!drag.started && std::max(std::abs(x - drag.x), std::abs(y - drag.y)) < m_dragStart) return;
     drag.started = true;
     const Bounds bitmap = bitmapBounds();
     const auto clampX = [&](float value) { return std::clamp(value, bitmap.left, std::max(bitmap.left, bitmap.right)); };
@@ -207,11 +206,14 @@ void SkinEditor::dragTo(float x, float y) {
     float right = left + float(from.width), bottom = top + float(from.height);
     if (drag.drawing) {
         // Corner to corner: the pixels between the press and the pointer, both included.
-        const float x0 = std::floor(drag.x), y0 = std::floor(drag.y), x1 = std::floor(x), y1 = std::floor(y);
-        left = clampX(std::min(x0, x1));
-        right = std::max(left + 1, clampX(std::max(x0, x1) + 1));
-        top = clampY(std::min(y0, y1));
-        bottom = std::max(top + 1, clampY(std::max(y0, y1) + 1));
+        // Each corner on a pixel of the picture, a press on its border included.
+        const auto onX = [&](float value) { return std::clamp(std::floor(value), bitmap.left, std::max(bitmap.left, bitmap.right - 1)); };
+        const auto onY = [&](float value) { return std::clamp(std::floor(value), bitmap.top, std::max(bitmap.top, bitmap.bottom - 1)); };
+        const float x0 = onX(drag.x), y0 = onY(drag.y), x1 = onX(x), y1 = onY(y);
+        left = std::min(x0, x1);
+        right = std::max(x0, x1) + 1;
+        top = std::min(y0, y1);
+        bottom = std::max(y0, y1) + 1;
     } else if (drag.grip == kGripNone) {
         const float width = right - left, height = bottom - top;
         left = std::clamp(left + dx, bitmap.left, std::max(bitmap.left, bitmap.right - width));
@@ -593,8 +595,13 @@ void SkinEditor::Open() {
     if (answer) openSkin(answer->path);
 }
 
-void SkinEditor::openSkinFile(const std::string& path) {
+void SkinEditor::openSkinFile(const std::string& given) {
     if (!m_screen.openEnabled) return;
+    // A name relative to where the editor was started, kept as the whole path: the recent list
+    // and Save must find the file from anywhere.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(given, error);
+    const std::string path = error ? given : whole.lexically_normal().string();
     m_bmpDialogFile = path;  // as if chosen in Open's dialog
     openSkin(path);
 }
@@ -615,6 +622,8 @@ std::vector<std::string> SkinEditor::recentSkins() const {
 }
 
 void SkinEditor::rememberSkin(const std::string& path, bool forget) {
+    // A line of the file each: a name with a line break in it is not listed.
+    if (path.find_first_of("\r\n") != std::string::npos) return;
     std::vector<std::string> skins = recentSkins();
     std::erase(skins, path);
     if (!forget) skins.insert(skins.begin(), path);

@@ -107,6 +107,9 @@ public:
     void hotspotPressed(int slot, int button, float x, float y, int grip = kGripNone);
     void hotspotMoved(int slot, int buttons, float x, float y);
     void hotspotReleased();
+    // How far, in pixels of the picture, the pointer goes before a press becomes a drag: a few
+    // pixels of the screen, whatever the view's zoom.
+    void setDragStart(float pixels) { m_dragStart = pixels; }
 
     // An arrow key moves the selected hotspot by a pixel, or with resize grows or shrinks it at
     // its right or bottom edge; large makes it ten. It stays on the picture and keeps a pixel.
@@ -229,6 +232,7 @@ private:
         bool started = false;   // the pointer went far enough from the press to drag
     };
     std::optional<Drag> m_drag;
+    float m_dragStart = 3;
     EditorScreen m_screen;
     bool m_quit = false;
     Content m_saved;

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
          false, true});
     if (request.exitStatus) return *request.exitStatus;
     quorvanta::ChooseDisplayPlatform(/*dock=*/true);
-    if (const std::optional<std::string> problem = quorvanta::DisplayProblem()) {
+    if (const std::optional<std::string> problem = quorvanta::DisplayProblem(request)) {
         std::fprintf(stderr, "%s: %s: start it in a desktop session.\n", quorvanta::kLauncherProgram, problem->c_str());
         return 1;
     }

@@ -31,9 +31,9 @@ struct Placed {
     int x, y, width, height;
 };
 
-// Where a new launcher comes up, so that it can be seen: along the edge the current one docks
-// into (the side of its corner), past the launchers already there; beside the current one when it
-// floats. Its dock flag, edge, x and y.
+// Where a new launcher comes up, so that it can be seen: on the edge the current one docks into
+// (the side of its corner), past the launchers already there, going away from a bottom corner
+// upwards; beside the current one when it floats. Its dock flag, edge, x and y.
 std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& launchers, const Placed& current,
                                                  const Placed& added, PixelSize screen) {
     constexpr int kGap = 8;
@@ -48,14 +48,24 @@ std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& laun
                           : edge == DockEdge::top_left || edge == DockEdge::bottom_left ? DockEdge::left
                                                                                          : edge;
     const bool across = side == DockEdge::top || side == DockEdge::bottom;  // it goes along x
+    const bool upwards = edge == DockEdge::bottom_right || edge == DockEdge::bottom_left;
+    const int room = across ? screen.width - added.width : screen.height - added.height;
     int next = across ? current.x : current.y;
+    next = upwards ? next - kGap - added.height : next;
     for (const Placed& other : launchers) {
         if (!other.docked || (other.edge != int(side) && other.edge != current.edge)) continue;
-        next = std::max(next, (across ? other.x + other.width : other.y + other.height) + kGap);
+        if (upwards) {
+            next = std::min(next, other.y - kGap - added.height);
+        } else {
+            next = std::max(next, (across ? other.x + other.width : other.y + other.height) + kGap);
+        }
     }
-    const int room = across ? screen.width - added.width : screen.height - added.height;
-    if (next > room) next = std::max(0, room);  // the edge is full: at its far end
-    return {true, int(side), across ? next : current.x, across ? current.y : next};
+    next = std::clamp(next, 0, std::max(0, room));  // the edge is full: at its far end
+    // Against its edge, whatever the size of its skin.
+    const int against = side == DockEdge::right    ? screen.width - added.width
+                        : side == DockEdge::bottom ? screen.height - added.height
+                                                   : 0;
+    return {true, int(side), across ? next : against, across ? against : next};
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ for case in "$launcher quorvanta --show" "$editor quorvanta-editor [file]"; do
   what="$name on a display that is not there"; run env DISPLAY=:97 "$program"; expect 1 err "cannot open the display :97"
 done
 what="an editor given two files"; run "$editor" a.qs b.qs; expect 1 err "unexpected argument 'b.qs'"
+what="a file named like an option"; run "$editor" -odd.qs; expect 1 err "Unknown option 'odd.qs'"
+what="a file named like an option, after --"; run "$editor" -- -odd.qs; expect 1 err "DISPLAY is not set"
+what="Qt's own options"; run "$editor" -platform offscreen -style fusion --version; expect 0 out "quorvanta-editor 2.0"
+what="a display named by -display"; run "$launcher" -display :96; expect 1 err "cannot open the display :96"
+what="a platform list ending in ;"; run env QT_QPA_PLATFORM='xcb;' "$launcher"; expect 1 err "DISPLAY is not set"
 for page in quorvanta.1 quorvanta-editor.1; do
   said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manuals/$page" 2>&1 >/dev/null)
   [ -z "$said" ] || fail "man warns of $page: $said"

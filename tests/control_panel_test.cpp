@@ -518,7 +518,7 @@ TEST_F(ControlPanelTest, AddingAnInstanceWritesItsSectionAndStartsItAfterTheLast
     EXPECT_EQ(stored(kOptionsSection, kKeyTotalSkins), "2");
     EXPECT_EQ(stored(kOptionsSection, kKeyCurrentInstance), "2");
     EXPECT_EQ(stored("Skin 2", kKeySkinPath), "other.qs");
-    EXPECT_EQ(stored("Skin 2", kKeySkinX), "634");
+    EXPECT_EQ(stored("Skin 2", kKeySkinX), "1004");  // against the right edge of the 1024-pixel screen
     EXPECT_EQ(stored("Skin 2", kKeyDelay), "0.5");
     program.preferences().open();  // there are two now: the dialog says whose settings it shows
     EXPECT_EQ(dialog.caption, "Quorvanta Preferences \u2014 launcher 1");
@@ -556,11 +556,14 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
         std::vector<std::array<int, 3>> others;  // launchers docked already: edge, x, y (sample.qs)
         std::array<int, 4> placed;  // the new one's dock flag, edge, x and y
     };
+    // The screen is 1024 x 600.
     const Case cases[] = {
-        {"below the first on the right edge", "1", "3", 634, 200, {}, {1, 3, 634, 216}},
-        {"below the lowest there", "1", "3", 634, 200, {{3, 0, 300}, {7, 0, 500}}, {1, 3, 634, 316}},
+        {"below the first on the right edge", "1", "3", 1016, 200, {}, {1, 3, 1004, 216}},
+        {"below the lowest there", "1", "3", 1016, 200, {{3, 1016, 300}, {7, 0, 500}}, {1, 3, 1004, 316}},
         {"along the top edge", "1", "1", 100, 0, {{1, 300, 0}}, {1, 1, 316, 0}},
-        {"a corner's: along its side", "1", "2", 0, 0, {}, {1, 3, 0, 16}},
+        {"along the bottom edge", "1", "5", 100, 592, {}, {1, 5, 116, 590}},
+        {"a top corner's: down its side", "1", "2", 1016, 0, {}, {1, 3, 1004, 16}},
+        {"a bottom corner's: up its side", "1", "6", 0, 592, {{7, 0, 300}}, {1, 7, 0, 282}},
         {"at the far end of a full edge", "1", "7", 0, 590, {}, {1, 7, 0, 590}},
         {"floating: beside it", "0", "3", 100, 50, {}, {0, 3, 116, 50}},
     };

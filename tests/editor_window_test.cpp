@@ -388,7 +388,7 @@ private slots:
 
     void hotspotsAreDrawnMovedAndResizedWithTheMouseAtAnyZoom() {
         QTemporaryDir dir;
-        for (const double zoom : {1.0, 2.0, 0.5}) {
+        for (const double zoom : {1.0, 2.0, 1.5, 0.5}) {
             const QString where = "at zoom " + QString::number(zoom);
             ShownEditor shown;
             auto& [platform, editor, window] = shown;

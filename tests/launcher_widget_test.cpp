@@ -395,6 +395,9 @@ private slots:
         }
         // Each text box is named, for screen readers, and reached with its label's letter.
         for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) QVERIFY(!field->accessibleName().isEmpty());
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text().contains('&')) QVERIFY2(label->buddy(), qPrintable(label->text()));
+        }
         QVERIFY(!dialog.directionButton()->accessibleName().isEmpty());
     }
 

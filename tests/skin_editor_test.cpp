@@ -129,6 +129,20 @@ TEST_F(EditorTest, AClickAddsAHotspotAndADragDrawsItCornerToCorner) {
     editor.skinMoved(0, 100, 100);
     EXPECT_EQ(slot(1).left, 580);  // no longer held
 
+    // A press is a drag once the pointer went 3 pixels, or what the view's zoom makes of its own.
+    for (const auto& [start, moved, drags] : {std::tuple{3.0f, 2.9f, false}, std::tuple{3.0f, 3.0f, true},
+                                              std::tuple{0.5f, 1.0f, true}}) {
+        SCOPED_TRACE(moved);
+        editor.setDragStart(start);
+        const HotspotEdit before = editor.hotspotEdit();
+        editor.skinPressed(kLeftButton, 1200, 900);
+        editor.skinMoved(kLeftButton, 1200 + moved * 15, 900);
+        EXPECT_EQ(slot(2).width != 300, drags);
+        editor.skinReleased();
+        editor.restoreHotspots(before);
+    }
+    editor.setDragStart(3);
+
     // Dragged from the press, the hotspot is the pixels between it and the pointer, whichever
     // way the drag goes, and ends at the picture's edges.
     auto canvasRect = [&](int n) {
@@ -145,6 +159,7 @@ TEST_F(EditorTest, AClickAddsAHotspotAndADragDrawsItCornerToCorner) {
         {"up and left", {51, 121}, {12, 22}, {18, 30, 40, 100}},
         {"past the right and the bottom", {12, 22}, {500, 900}, {18, 30, 54, 212}},
         {"past the left and the top", {12, 22}, {-40, -40}, {8, 10, 11, 21}},
+        {"from the border outwards: its last pixel", {66, 22}, {90, 40}, {71, 30, 1, 19}},
     };
     int n = 1;
     for (const Case& c : cases) {

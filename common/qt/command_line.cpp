@@ -18,7 +18,7 @@ namespace quorvanta {
 namespace {
 
 // The options Qt's own application reads from the same command line; taken and passed over here.
-constexpr const char* kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+constexpr const char* kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "geometry",
                                            "qwindowgeometry", "qwindowtitle", "qwindowicon", "session",
                                            "display", "name", "style", "stylesheet", "qmljsdebugger"};
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
@@ -31,8 +31,12 @@ std::string Bytes(const QString& text) {
 
 CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& usage) {
     CommandLineRequest request;
-    // The parser's texts need an application; this one is gone before the program makes its own.
-    QCoreApplication core(argc, argv);
+    // The parser's texts need an application; this one is gone before the program makes its own,
+    // and has a copy of the arguments, which it may shorten.
+    std::vector<char*> copied(argv, argv + argc);
+    copied.push_back(nullptr);
+    int copiedCount = argc;
+    QCoreApplication core(copiedCount, copied.data());
     QCoreApplication::setApplicationName(QString::fromLatin1(usage.name));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
     QCommandLineParser parser;
@@ -92,18 +96,21 @@ CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& us
         request.files.push_back(std::move(found));
     }
     request.show = usage.offersShow && parser.isSet(show);
+    request.platform = Bytes(parser.value(QStringLiteral("platform")));
+    request.display = Bytes(parser.value(QStringLiteral("display")));
     return request;
 }
 
 namespace {
 
-std::optional<std::string> X11Problem() {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return "no display: DISPLAY is not set";
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+std::optional<std::string> X11Problem(const std::string& given) {
+    const char* variable = std::getenv("DISPLAY");
+    const std::string display = !given.empty() ? given : variable ? variable : "";
+    if (display.empty()) return "no display: DISPLAY is not set";
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    if (failed) return std::string("cannot open the display ") + display;
+    if (failed) return "cannot open the display " + display;
     return std::nullopt;
 }
 
@@ -128,24 +135,27 @@ std::optional<std::string> WaylandProblem() {
 
 }  // namespace
 
-std::optional<std::string> DisplayProblem() {
+std::optional<std::string> DisplayProblem(const CommandLineRequest& request) {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const std::string platforms = chosen && *chosen ? chosen : "xcb";  // Qt's own choice on this system
+    const std::string platforms = !request.platform.empty() ? request.platform
+                                  : chosen && *chosen      ? chosen
+                                                           : "xcb";  // Qt's own choice on this system
     std::optional<std::string> first;
     std::size_t from = 0;
     while (from <= platforms.size()) {
         const std::size_t end = std::min(platforms.find(';', from), platforms.size());
         const std::string entry = platforms.substr(from, end - from);
         const std::string name = entry.substr(0, entry.find(':'));
+        from = end + 1;
+        if (name.find_first_not_of(" \t") == std::string::npos) continue;  // "xcb;" names no second one
         std::optional<std::string> problem;
         if (name == "xcb") {
-            problem = X11Problem();
+            problem = X11Problem(request.display);
         } else if (name.starts_with("wayland")) {
             problem = WaylandProblem();
         }
         if (!problem) return std::nullopt;  // one that answers, or one needing no display server
         if (!first) first = problem;
-        from = end + 1;
     }
     return first;
 }

@@ -23,11 +23,13 @@ struct CommandLineRequest {
     std::optional<int> exitStatus;
     bool show = false;
     std::vector<std::string> files;  // as the bytes they were given in
+    // Qt's -platform and -display, which choose the display as QT_QPA_PLATFORM and DISPLAY do.
+    std::string platform, display;
 };
 CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& usage);
 
 // Why no window can be shown, in a line, or nothing when the display the program will use
 // answers. Asked after the display platform is chosen: Qt would abort on a display it cannot open.
-std::optional<std::string> DisplayProblem();
+std::optional<std::string> DisplayProblem(const CommandLineRequest& request);
 
 }  // namespace quorvanta

@@ -32,6 +32,8 @@ constexpr int kTextGap = 4;  // pixels kept between two texts on one line
 constexpr float kHintGap = 75;  // twips between the picture's foot and the hint below it
 constexpr float kSkinRightMargin = 270;  // twips right of the picture, as the window had
 constexpr int kLeastCanvas = 60;  // pixels of picture a window made small still shows
+constexpr double kDragStartPixels = 3;  // of the screen, that a press goes before it is a drag
+constexpr int kWheelStep = 120;  // a notch of a wheel; a touchpad sends it in smaller parts
 // The zoom levels of the View menu and the wheel, the least and the most there is.
 constexpr std::array<double, 12> kZoomLevels = {1.0 / 8, 1.0 / 4, 1.0 / 3, 1.0 / 2, 2.0 / 3, 1, 1.5, 2, 3, 4, 6, 8};
 
@@ -41,15 +43,6 @@ QSize TextRoom(const QWidget& widget, const QString& text) {
 }
 
 }  // namespace
-
-QImage MarkerImage() {
-    QImage marker(48, 48, QImage::Format_RGB32);
-    marker.fill(QColor(200, 30, 30));
-    QPainter painter(&marker);
-    painter.setPen(QColor(255, 120, 120));
-    painter.drawRect(3, 3, 41, 41);
-    return marker;
-}
 
 QImage LogoImage() {
     QImage logo(120, 65, QImage::Format_Grayscale8);
@@ -243,12 +236,12 @@ SlotWidget::SlotWidget(QWidget* parent, EditorWindow& window, int number)
 }
 
 void SlotWidget::paintEvent(QPaintEvent*) {
-    static const QImage marker = MarkerImage();
     QPainter painter(this);
-    // Translucent, so that the art under the hotspot stays in sight.
-    painter.setOpacity(0.45);
-    painter.drawImage(0, 0, marker);
-    painter.setOpacity(1);
+    // The marker's red, translucent, so that the art under the hotspot stays in sight, however
+    // large the zoom shows it.
+    painter.fillRect(rect(), QColor(200, 30, 30, 115));
+    painter.setPen(QColor(255, 120, 120, 160));
+    if (width() > 8 && height() > 8) painter.drawRect(rect().adjusted(3, 3, -4, -4));
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, width() - 1, height() - 1);
     if (!m_selected) return;
@@ -603,22 +596,28 @@ void EditorWindow::setZoom(double zoom, std::optional<QPoint> anchor) {
     // The place of the picture under the anchor, which stays there.
     const QPointF origin = bitmapOrigin();
     const QPointF onBitmap = origin + (QPointF(m_canvas->mapFrom(viewport, at)) - origin) / m_zoom;
-    m_zoom = zoom;
-    layoutCanvas();
+    applyZoom(zoom);
     const QPointF after = origin + (onBitmap - origin) * m_zoom;
     m_scroll->horizontalScrollBar()->setValue(int(std::lround(after.x() - at.x())));
     m_scroll->verticalScrollBar()->setValue(int(std::lround(after.y() - at.y())));
+}
+
+void EditorWindow::applyZoom(double zoom) {
+    m_zoom = zoom;
+    m_editor.setDragStart(float(kDragStartPixels / m_zoom));
+    layoutCanvas();
     action("zoomin")->setEnabled(m_zoom < kZoomLevels.back());
     action("zoomout")->setEnabled(m_zoom > kZoomLevels.front());
 }
 
 void EditorWindow::zoomStep(int steps, std::optional<QPoint> anchor) {
     double zoom = m_zoom;
-    if (steps > 0) {
+    for (; steps > 0; --steps) {
         // The next level above, so that a fitting zoom between two goes to a level.
         auto next = std::upper_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom * 1.001);
         zoom = next == kZoomLevels.end() ? kZoomLevels.back() : *next;
-    } else if (steps < 0) {
+    }
+    for (; steps < 0; ++steps) {
         auto below = std::lower_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom / 1.001);
         zoom = below == kZoomLevels.begin() ? kZoomLevels.front() : *(below - 1);
     }
@@ -636,13 +635,20 @@ void EditorWindow::fitWindow() {
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
     }
-    const QSize size = m_preferred.boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize());
-    resize(size);
+    // A window the user maximised or put full screen keeps its size.
+    QSize size = this->size();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        size = m_preferred.boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize());
+        resize(size);
+    }
     settle();
-    // The picture at 100 % when it fits, else whole.
-    const double fitting = fittingZoom(QSize(size.width(), size.height() - menuBar()->sizeHint().height() - m_footer->height()));
-    m_zoom = 1;
-    setZoom(fitting < 1 ? fitting : 1, QPoint());
+    // The picture at 100 % when it fits, else whole, from its top left corner. A window not yet
+    // shown has the room its size leaves; a shown one, what the window manager granted.
+    const QSize room = isVisible() ? m_scroll->maximumViewportSize()
+                                   : QSize(size.width(), size.height() - menuBar()->sizeHint().height() - m_footer->height());
+    applyZoom(std::min(1.0, fittingZoom(room)));
+    m_scroll->horizontalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
     if (!isVisible()) return;
     const QSize outer = size.grownBy(frame);
     const int x = std::clamp(pos().x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
@@ -876,8 +882,12 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         // Ctrl and the wheel zoom about the pointer, as picture programs do.
         if (event->type() == QEvent::Wheel) {
             auto* wheel = static_cast<QWheelEvent*>(event);
-            if (wheel->modifiers().testFlag(Qt::ControlModifier) && wheel->angleDelta().y() != 0) {
-                zoomStep(wheel->angleDelta().y() > 0 ? 1 : -1, wheel->position().toPoint());
+            if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+                // A step a notch, however finely the device sends it.
+                m_wheel += wheel->angleDelta().y();
+                const int steps = m_wheel / kWheelStep;
+                m_wheel -= steps * kWheelStep;
+                if (steps != 0) zoomStep(steps, wheel->position().toPoint());
                 return true;
             }
         }

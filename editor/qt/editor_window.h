@@ -69,6 +69,8 @@ public:
     // viewport, stays over the same place of the picture.
     double zoom() const { return m_zoom; }
     void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    // The zoom, the picture laid out at it.
+    void applyZoom(double zoom);
     // The next of the usual zoom levels up (steps > 0) or down.
     void zoomStep(int steps, std::optional<QPoint> anchor = std::nullopt);
     // The zoom that shows the whole picture in the scroll area.
@@ -132,6 +134,7 @@ private:
     QSize m_canvasContent;         // the canvas at 100 %, without the room the viewport adds
     QRect m_totalPlace, m_captionPlace;  // left edges from the footer's right edge
     int m_fittedDocument = -1;
+    int m_wheel = 0;  // the wheel's turn towards the next zoom step
     SkinPictureWidget* m_skin = nullptr;
     std::array<SlotWidget*, 40> m_slots{};
     QLabel* m_hint = nullptr;
@@ -170,8 +173,7 @@ private:
     std::shared_ptr<const QtPicture> m_picture;
 };
 
-// A hotspot slot: the red-square marker at its natural size from the corner, clipped to the
-// slot, with a single-line border.
+// A hotspot slot: translucent red over the picture, with a single-line border.
 class SlotWidget : public QWidget {
 public:
     SlotWidget(QWidget* parent, EditorWindow& window, int number);
@@ -221,7 +223,5 @@ private:
 // The editor's logo: 120 x 65 pixels in grey levels.
 QImage LogoImage();
 
-// The marker drawn in every hotspot slot: a 48 x 48 red square.
-QImage MarkerImage();
 
 }  // namespace quorvanta
