@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QAccessible>
 #include <QtTest>
 
 #include "dialog_watch.h"
@@ -56,6 +57,11 @@ public:
         return {};
     }
     void endProgram(int = 0) override { ++endCount; }
+    void openUrl(const std::string& address, LaunchDone done) override {
+        addresses.push_back(address);
+        done({});
+    }
+    std::vector<std::string> addresses;
 
     std::vector<std::string> messages;
     std::vector<std::string> started;
@@ -156,6 +162,36 @@ private slots:
             QCOMPARE(view.hotspot(n)->cursor().bitmap().toImage(), hand.bitmap().toImage());
             QCOMPARE(view.hotspot(n)->cursor().hotSpot(), QPoint(18, 15));
         }
+    }
+
+    void screenReadersSeeTheHotspotsAsButtonsNamedByTheirTipsThatTheyCanPress() {
+        QtLauncher launcher;
+        auto& [dir, platform, menu, view, unused] = launcher;
+        int menus = 0;
+        LauncherWindow window(platform, view, menu, [&menus] { ++menus; });
+        view.attach(window);
+        QVERIFY(window.load());
+        struct Row {
+            int hotspot;
+            QString name;
+        };
+        for (const Row& row : {Row{1, "Hello"}, Row{2, "Hotspot 2"}, Row{3, kMarkupTip}}) {
+            QAccessibleInterface* spot = QAccessible::queryAccessibleInterface(view.hotspot(row.hotspot));
+            QVERIFY(spot);
+            QCOMPARE(spot->role(), QAccessible::Button);
+            QCOMPARE(spot->text(QAccessible::Name), row.name);  // as written: no markup read out
+            QVERIFY(spot->actionInterface());
+            QCOMPARE(spot->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        }
+        QAccessible::queryAccessibleInterface(view.hotspot(1))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(platform.addresses, std::vector<std::string>{"x"});  // its target opened, as a click does
+        // The skin itself offers its menu.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view.face());
+        QCOMPARE(face->text(QAccessible::Name), QString("Quorvanta 2.0 (sample.qs)"));
+        face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QCOMPARE(menus, 1);
     }
 
     void hotspotsFarOffTheWindowStayOffIt() {

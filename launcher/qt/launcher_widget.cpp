@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -42,6 +44,17 @@ public:
     HotspotWidget(QWidget* parent, int index, LauncherWindow*& logic) : QWidget(parent), m_index(index), m_logic(logic) {
         setAttribute(Qt::WA_NoMousePropagation);
     }
+    // What a click of the left button does: its target opens.
+    void press() {
+        if (m_logic) m_logic->HotspotMouseUp(m_index, kLeftButton);
+    }
+    // Its tip, as plain text: its name to screen readers.
+    void setTip(const QString& tip) {
+        m_tip = tip;
+        setToolTip(PlainToolTip(tip));
+    }
+    const QString& tip() const { return m_tip; }
+    int index() const { return m_index; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -52,6 +65,25 @@ protected:
 private:
     int m_index;
     LauncherWindow*& m_logic;
+    QString m_tip;
+};
+
+// A hotspot to screen readers: a button named by its tip, which their press opens.
+class HotspotAccessible : public QAccessibleWidget {
+public:
+    explicit HotspotAccessible(HotspotWidget* hotspot) : QAccessibleWidget(hotspot, QAccessible::Button) {}
+    QString text(QAccessible::Text kind) const override {
+        const auto* hotspot = static_cast<const HotspotWidget*>(widget());
+        if (kind == QAccessible::Name) {
+            return hotspot->tip().isEmpty() ? QStringLiteral("Hotspot %1").arg(hotspot->index()) : hotspot->tip();
+        }
+        if (kind == QAccessible::Description) return {};  // the tip is the name already
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<HotspotWidget*>(widget())->press();
+    }
 };
 
 // The note of a failed launch: a click puts it away before its time.
@@ -122,11 +154,37 @@ protected:
         if (m_logic) m_logic->MouseUp(ButtonCode(event->button()));
     }
 
+public:
+    // What a click of the right button does: the menu opens.
+    void showMenu() {
+        if (m_logic) m_logic->MouseUp(kRightButton);
+    }
+
 private:
     const std::shared_ptr<const QtPicture>& m_picture;
     const bool& m_blended;
     LauncherWindow*& m_logic;
 };
+
+// The skin to screen readers: named as its window, with its menu as an action.
+class FaceAccessible : public QAccessibleWidget {
+public:
+    explicit FaceAccessible(FaceWidget* face) : QAccessibleWidget(face, QAccessible::Pane) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return widget()->window()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) static_cast<FaceWidget*>(widget())->showMenu();
+    }
+};
+
+QAccessibleInterface* LauncherAccessible(const QString&, QObject* object) {
+    if (auto* hotspot = dynamic_cast<HotspotWidget*>(object)) return new HotspotAccessible(hotspot);
+    if (auto* face = dynamic_cast<FaceWidget*>(object)) return new FaceAccessible(face);
+    return nullptr;
+}
 
 DesktopRect ToDesktopRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
@@ -181,6 +239,11 @@ LauncherWidget::LauncherWidget() : m_place(geometry()) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus);
     setWindowTitle(kDesignCaption);
     setAttribute(Qt::WA_AlwaysShowToolTips);  // the launcher is rarely the active window
+    static const bool accessible = [] {
+        QAccessible::installFactory(LauncherAccessible);
+        return true;
+    }();
+    (void)accessible;
     m_face = new FaceWidget(this, m_picture, m_blended, m_logic);
     m_face->setCursor(Qt::ArrowCursor);
     m_timer.setInterval(100);
@@ -459,7 +522,7 @@ void LauncherWidget::showHotspot(int index, const HotspotArea& area) {
     QWidget* spot = hotspot(index);
     const HotspotPixels pixels = WholeHotspotPixels(area.left, area.top, area.width, area.height);
     spot->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
-    spot->setToolTip(PlainToolTip(FromLocal(area.tip)));
+    static_cast<HotspotWidget*>(spot)->setTip(FromLocal(area.tip));
     spot->show();
 }
 
