@@ -30,7 +30,7 @@ esac
 run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev $layer_shell"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi python3-gi
   desktop-file-utils appstream lintian fonts-dejavu-core xcompmgr man-db"
 desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon xwayland mutter kwin-wayland sway weston foot
   x11-xserver-utils $layer_shell_tools"

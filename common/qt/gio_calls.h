@@ -18,6 +18,13 @@ struct GioCalls {
     decltype(&g_file_new_for_path) fileForPath;
     decltype(&g_io_error_quark) ioErrorQuark;
     decltype(&g_object_unref) unref;
+    // D-Bus, for the desktop's portals.
+    decltype(&g_bus_get) busGet;
+    decltype(&g_bus_get_finish) busGetFinish;
+    decltype(&g_dbus_connection_call) call;
+    decltype(&g_dbus_connection_call_finish) callFinish;
+    decltype(&g_dbus_connection_signal_subscribe) subscribe;
+    decltype(&g_dbus_connection_get_unique_name) uniqueName;
 };
 
 // nullptr when the library or one of its functions cannot be found.

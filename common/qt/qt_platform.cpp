@@ -16,6 +16,7 @@
 
 #include "dialogs.h"
 #include "files.h"
+#include "portal_shortcut.h"
 #include "launching.h"
 #include "pictures.h"
 #include "text_conversions.h"
@@ -188,10 +189,24 @@ LaunchResult QtPlatform::startProgram(const std::string& path, const std::vector
 }
 
 bool QtPlatform::claimInstance(int number, bool call) {
-    return m_claims.claim(number, call, programFolder());
+    const bool claimed = m_claims.claim(number, call, programFolder());
+    // The first launcher is what a start calls out; a key bound to "Show launcher" does the same.
+    // Offered a while after the start, so that loading what asks costs the first frame nothing.
+    if (claimed && number == 1 && !m_shortcutOffered) {
+        m_shortcutOffered = true;
+        QTimer::singleShot(std::chrono::seconds(1), qApp, [this] {
+            OfferShowShortcut([this] {
+                if (m_called) m_called();
+            });
+        });
+    }
+    return claimed;
 }
 
-void QtPlatform::whenCalled(std::function<void()> handler) { m_claims.whenCalled(std::move(handler)); }
+void QtPlatform::whenCalled(std::function<void()> handler) {
+    m_called = handler;
+    m_claims.whenCalled(std::move(handler));
+}
 
 void QtPlatform::endProgram(int status) {
     m_ended = true;
