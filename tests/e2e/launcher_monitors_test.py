@@ -118,12 +118,20 @@ class LauncherMonitorsTest(MonitorsCase):
 
 class MonitorRemovedTest(MonitorsCase):
     def test_a_monitor_removed_while_it_runs_leaves_every_launcher_within_reach(self):
-        windows = self.start(instance_section(1, skin="wide.qs", x=900, y=450),
-                             instance_section(2, skin="wide.qs", dock=0, x=1100, y=200), count=2)
-        wait_for(lambda: sorted(map(self.x.rect, windows)) == [(1100, 200, W, H), (1434, 450, 6, H)],
-                 "the docked launcher hidden and the floating one in its place")
-        docked = next(w for w in windows if self.x.rect(w)[2] == 6)
-        floating = next(w for w in windows if w != docked)
+        self.start(instance_section(1, skin="wide.qs", x=900, y=450),
+                   instance_section(2, skin="wide.qs", dock=0, x=1100, y=200), count=2)
+        # Looked for afresh each time: a window manager taking the windows in may list one of them
+        # twice for a moment, the second never to move.
+        placed = {(1100, 200, W, H): None, (1434, 450, 6, H): None}
+
+        def both_in_place():
+            for window in self.x.visible_windows(CAPTION):
+                rect = self.x.rect(window)
+                if rect in placed:
+                    placed[rect] = window
+            return all(placed.values())
+        wait_for(both_in_place, "the docked launcher hidden and the floating one in its place")
+        docked, floating = placed[(1434, 450, 6, H)], placed[(1100, 200, W, H)]
 
         delete_monitor(self.x, "RIGHT")
         wait_for(lambda: len(monitors(self.x)) == 1, "one monitor")
