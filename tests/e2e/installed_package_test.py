@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The installed Debian package, started from /usr/bin by a user with an empty home: the
-first start writes the user's settings and shows the sample skin. Run after the package is
+first start writes the user's settings and shows the sample skin, with no message. Run after the package is
 installed (scripts/debian13.sh does); skipped where it is not."""
 import os
 import subprocess
@@ -28,8 +28,8 @@ class InstalledPackageTest(InstalledCase):
         before = files_in(data)
         ini = os.path.join(self.home, ".config/quorvanta/quorvanta.ini")
         self.run_as_user("/usr/bin/quorvanta")
-        self.x.confirm_message()
         self.x.wait_window(r"^Quorvanta 2\.0 \(sample\.qs\)$")
+        self.assertEqual(self.x.visible_windows("^Quorvanta$"), [], "a message at a new user's first start")
         self.assertEqual(read_settings(ini), settings_text(instance_section(1)))
         self.assertEqual(os.stat(os.path.dirname(ini)).st_mode & 0o777, 0o700)
         self.assertEqual(files_in(data), before)
