@@ -106,4 +106,6 @@ ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& 
     return portable ? PortableLayout(programFolder, user) : InstalledLayout(programFolder, user);
 }
 
+std::string ManualPath(const ProgramLayout& layout) { return layout.docsFolder + "/" + kManualFile; }
+
 }  // namespace quorvanta

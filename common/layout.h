@@ -30,6 +30,9 @@ struct ProgramLayout {
     std::string autostartFile;  // the entry that starts the launcher at login
 };
 
+// The manual, readme.html in the docs folder.
+std::string ManualPath(const ProgramLayout& layout);
+
 // A program folder holding skins/ is portable; any other is an installed one.
 ProgramLayout ChooseLayout(const std::string& programFolder, const UserFolders& user);
 

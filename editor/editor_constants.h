@@ -28,7 +28,8 @@ inline constexpr float kPanelTop = 2160;
 inline constexpr float kLabelsTop = 1920;
 inline constexpr float kGuardInset = 10;
 inline constexpr std::size_t kLargestDesktopEntry = 1 << 20;  // bytes read of a dropped menu entry
-inline constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;  // bytes: far beyond any skin  // pixels the arrow keys grow a hotspot to
+inline constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;  // bytes: far beyond any skin
+inline constexpr std::size_t kLargestRecentList = 64 << 10;  // bytes read of editor.ini
 
 // The skins last opened or saved, newest first, kept for the File menu beside the settings.
 inline constexpr const char* kEditorSettingsFile = "editor.ini";

@@ -476,7 +476,7 @@ void SkinEditor::aboutClicked() {
 }
 
 void SkinEditor::Help() {
-    const std::string page = m_platform.layout().docsFolder + "/" + kManualFile;
+    const std::string page = ManualPath(m_platform.layout());
     if (!m_platform.openDocument(page).started) m_platform.messageBox(kMsgNoHelp);
 }
 
@@ -611,7 +611,7 @@ std::string SkinEditor::recentFile() const {
 }
 
 std::vector<std::string> SkinEditor::recentSkins() const {
-    const ProfileText file = m_platform.storage().readProfileFile(recentFile(), kLargestDesktopEntry);
+    const ProfileText file = m_platform.storage().readProfileFile(recentFile(), kLargestRecentList);
     std::vector<std::string> skins;
     for (int n = 1; n <= kRecentLimit; ++n) {
         std::optional<std::string> path = file.read(kRecentSection, "file" + std::to_string(n));

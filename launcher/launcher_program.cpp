@@ -106,7 +106,7 @@ void LauncherProgram::runMenuCommand(const std::string& command) {
     } else if (command == "mnuabout") {
         m_platform.messageBox(kAboutText);
     } else if (command == "mnuhelp") {
-        const std::string manual = m_platform.layout().docsFolder + "/" + kManualFile;
+        const std::string manual = ManualPath(m_platform.layout());
         m_window->noteFailedLaunch(kNoticeOpen + manual, m_platform.openDocument(manual));
     } else if (command == "mnuclose") {
         m_view->closeWindow();

@@ -301,7 +301,7 @@ void Preferences::toggleDirection() {
 }
 
 void Preferences::help() {
-    const std::string manual = m_platform.layout().docsFolder + "/" + kManualFile;
+    const std::string manual = ManualPath(m_platform.layout());
     const LaunchResult opened = m_platform.openDocument(manual);
     if (!opened.started) m_platform.messageBox(LaunchFailureText(kNoticeOpen + manual, opened));
 }

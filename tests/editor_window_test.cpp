@@ -44,9 +44,9 @@ public:
     std::vector<std::string> messages;
 };
 
-// A 64 x 100 picture to import, written into folder; its path.
-std::string WritePicture(const QString& folder) {
-    QImage face(64, 100, QImage::Format_RGB32);
+// A picture to import, 64 x 100 unless told, written into folder; its path.
+std::string WritePicture(const QString& folder, QSize size = QSize(64, 100)) {
+    QImage face(size, QImage::Format_RGB32);
     face.fill(Qt::darkBlue);
     const QString path = folder + "/face.bmp";
     return face.save(path, "BMP") ? path.toStdString() : std::string();
@@ -435,11 +435,7 @@ private slots:
         ShownEditor shown;
         auto& [platform, editor, window] = shown;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QImage face(1600, 1000, QImage::Format_RGB32);
-        face.fill(Qt::darkGreen);
-        const QString path = dir.path() + "/large.bmp";
-        QVERIFY(face.save(path, "BMP"));
-        shown.import(path.toStdString());
+        shown.import(WritePicture(dir.path(), QSize(1600, 1000)));
         const QRect screen = window.screen()->availableGeometry();
         QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
         // The whole picture in view, smaller, and the panel below it.

@@ -31,6 +31,7 @@ std::string Bytes(const QString& text) {
 
 CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& usage) {
     CommandLineRequest request;
+    if (argc <= 1) return request;  // the usual start: nothing to read, and no application made for it
     // The parser's texts need an application; this one is gone before the program makes its own,
     // and has a copy of the arguments, which it may shorten.
     std::vector<char*> copied(argv, argv + argc);

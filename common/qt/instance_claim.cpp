@@ -84,9 +84,7 @@ bool InstanceClaims::claim(int number, bool call, const std::string& programFold
         return false;
     }
     // The lock is ours, so a socket left there is a crashed copy's, and is replaced.
-    claim->socket.listen(path + ".socket", [this] {
-        if (m_called) m_called();
-    });
+    claim->socket.listen(path + ".socket", [this] { this->call(); });
     m_claims[number] = std::move(claim);
     return true;
 }

@@ -22,6 +22,10 @@ public:
     bool claim(int number, bool call, const std::string& programFolder);
     // What this process does when a later start calls an instance it claimed.
     void whenCalled(std::function<void()> handler) { m_called = std::move(handler); }
+    // Does what a later start's call does.
+    void call() const {
+        if (m_called) m_called();
+    }
 
 private:
     struct Claim;

@@ -195,18 +195,13 @@ bool QtPlatform::claimInstance(int number, bool call) {
     if (claimed && number == 1 && !m_shortcutOffered) {
         m_shortcutOffered = true;
         QTimer::singleShot(std::chrono::seconds(1), qApp, [this] {
-            OfferShowShortcut([this] {
-                if (m_called) m_called();
-            });
+            OfferShowShortcut([this] { m_claims.call(); });
         });
     }
     return claimed;
 }
 
-void QtPlatform::whenCalled(std::function<void()> handler) {
-    m_called = handler;
-    m_claims.whenCalled(std::move(handler));
-}
+void QtPlatform::whenCalled(std::function<void()> handler) { m_claims.whenCalled(std::move(handler)); }
 
 void QtPlatform::endProgram(int status) {
     m_ended = true;

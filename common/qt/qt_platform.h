@@ -69,7 +69,6 @@ private:
     QPointer<QWidget> m_owner;
     bool m_ended = false;
     int m_exitStatus = 0;
-    std::function<void()> m_called;  // what a later start, or the desktop's shortcut, calls
     bool m_shortcutOffered = false;
     mutable std::optional<ProgramLayout> m_layout;
     std::unique_ptr<QObject> m_helpers;  // the helper processes still running

@@ -131,7 +131,6 @@ private:
     QWidget* m_footer = nullptr;
     double m_zoom = 1;
     QSize m_preferred;             // the window that shows everything at 100 %
-    QSize m_canvasContent;         // the canvas at 100 %, without the room the viewport adds
     QRect m_totalPlace, m_captionPlace;  // left edges from the footer's right edge
     int m_fittedDocument = -1;
     int m_wheel = 0;  // the wheel's turn towards the next zoom step
