@@ -19,7 +19,7 @@ COMPILE   = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 # The portable layout: one program folder with everything beside the executables.
 PORTABLE  = cmake --install $(BUILD) --prefix $(PROGRAM) --component portable >/dev/null
 
-.PHONY: all deps configure build test test-desktops test-debian13 sanitize run install deb screenshots bench fuzz clean
+.PHONY: all deps configure build test test-desktops test-debian13 sanitize run install deb screenshots bench fuzz translations clean
 
 all: build
 
@@ -108,6 +108,11 @@ fuzz:
 	    2>$(FUZZ_BUILD)/$$t.log || { tail -40 $(FUZZ_BUILD)/$$t.log; exit 1; }; \
 	  grep -E "stat::number_of_executed_units" $(FUZZ_BUILD)/$$t.log; \
 	done
+
+# Brings every language's catalogue up to date with the texts of the sources: new texts come in
+# unfinished, gone ones leave.
+translations: configure
+	@$(COMPILE) update_translations
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

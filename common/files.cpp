@@ -146,6 +146,7 @@ std::set<std::string> g_notHad;   // lock files whose wait ran out, not waited f
 std::set<std::string> g_told;     // lock files whose wait has been told of
 std::vector<std::string> g_untold;  // notices waiting until the process holds no lock
 std::function<void(const std::string&)> g_notice;
+std::function<std::string(const char*)> g_translate;
 
 HeldFolder* FindHeld(unsigned long long device, unsigned long long inode) {
     for (HeldFolder& held : g_held) {
@@ -275,9 +276,9 @@ void TellOfLockNotHad(const std::string& folder, const std::string& lockFile, in
     const std::string seconds = std::to_string(kLockWaitSeconds);
     const std::optional<LockHolder> holder = HolderOf(fd);
     const std::string text =
-        holder ? Fill(kMsgLockHeldBy,
+        holder ? Fill(g_translate ? g_translate(kMsgLockHeldBy) : kMsgLockHeldBy,
                       {folder, lockFile, seconds, std::to_string(holder->pid), holder->program, holder->user})
-               : Fill(kMsgLockHeld, {folder, lockFile, seconds});
+               : Fill(g_translate ? g_translate(kMsgLockHeld) : kMsgLockHeld, {folder, lockFile, seconds});
     std::fprintf(stderr, "%s\n", text.c_str());
     g_untold.push_back(text);
 }
@@ -427,9 +428,11 @@ bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-void SetLockNotice(std::function<void(const std::string& message)> notice) {
+void SetLockNotice(std::function<void(const std::string& message)> notice,
+                   std::function<std::string(const char* text)> translate) {
     const std::lock_guard<std::recursive_mutex> turn(g_turns);
     g_notice = std::move(notice);
+    g_translate = std::move(translate);
 }
 
 std::string LockFileOf(const std::string& folder) {

@@ -73,8 +73,10 @@ std::string LockFileOf(const std::string& folder);
 
 // Receives what FolderLock tells of a lock it went on without: a sentence naming the lock file and
 // the process holding it where known. Called on the thread that lets go of the process's last
-// lock; nullptr for none.
-void SetLockNotice(std::function<void(const std::string& message)> notice);
+// lock; nullptr for none. translate gives the sentence's template in the user's language (see
+// PlatformServices::translate); without it the sentence is English.
+void SetLockNotice(std::function<void(const std::string& message)> notice,
+                   std::function<std::string(const char* text)> translate = nullptr);
 
 // Where the user's lock files are: the runtime folder (UserRuntimeFolder), or where there is none,
 // a folder of the temporary folder that only the user can enter; "" when that name is taken by

@@ -92,12 +92,12 @@ bool MakeINI(PlatformServices& platform) {
             return !platform.storage().findFirstFile(folder + "/" + kSampleBitmap).empty() &&
                    !platform.storage().findFirstFile(folder + "/" + kSampleSkin).empty();
         })) {
-        platform.messageBox(FillPlaceholder(kMsgNoSampleSkin, "%FOLDER%", folders.front()));
+        platform.messageBox(FillPlaceholder(platform.translate(kMsgNoSampleSkin), "%FOLDER%", folders.front()));
         platform.endProgram(1);
         return false;
     }
     // Installed, a first start is every new user's: nothing to alarm anyone about.
-    if (!platform.layout().installed) platform.messageBox(kMsgCreatingSettings);
+    if (!platform.layout().installed) platform.messageBox(platform.translate(kMsgCreatingSettings));
 
     const std::string section = InstanceSectionName(1);
     platform.storage().writeProfileKeys(SettingsFilePath(platform), [&](ProfileText& file) {
@@ -115,7 +115,7 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     auto fail = [&](const char* key) {
         if (failedKey) *failedKey = key;
         if (onFailure == SettingsFailure::report) return false;
-        platform.messageBox(kMsgWideTextStart + path + kMsgWideTextEnd);
+        platform.messageBox(FillPlaceholder(platform.translate(kMsgWideText), "%FILE%", path));
         window.closeWindow();
         platform.endProgram(1);
         return false;
@@ -131,14 +131,12 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
         if (failedKey) *failedKey = key;
         if (onFailure == SettingsFailure::report) return std::nullopt;
         if (IsWideText(platform.storage().readProfileFile(path).bytes())) return std::nullopt;
-        std::string message = kMsgSettingReplaced;
-        for (const auto& [placeholder, filler] :
-             {std::pair{"%FILE%", path}, std::pair{"%SECTION%", section}, std::pair{"%KEY%", std::string(key)},
-              std::pair{"%VALUE%", text.size() > kQuotedValueLimit ? text.substr(0, kQuotedValueLimit) + "..." : text},
-              std::pair{"%DEFAULT%", std::string(byDefault)}}) {
-            message = FillPlaceholder(message, placeholder, filler);
-        }
-        replaced.push_back(std::move(message));
+        const std::string quoted = text.size() > kQuotedValueLimit ? text.substr(0, kQuotedValueLimit) + "..." : text;
+        replaced.push_back(FillPlaceholders(platform.translate(kMsgSettingReplaced), {{"%FILE%", path},
+                                                                                      {"%SECTION%", section},
+                                                                                      {"%KEY%", key},
+                                                                                      {"%VALUE%", quoted},
+                                                                                      {"%DEFAULT%", byDefault}}));
         if (shown) *shown = byDefault;
         return read(byDefault);
     };
@@ -175,8 +173,8 @@ bool LoadINI(PlatformServices& platform, PlatformWindow& window, LauncherSetting
     if (!instance.holdsInstance() && onFailure == SettingsFailure::endProgram &&
         !IsWideText(platform.storage().readProfileFile(path).bytes())) {
         // The count of a start chain that broke off: put back, so that the next start is whole.
-        platform.messageBox(FillPlaceholder(FillPlaceholder(kMsgNoInstanceSection, "%FILE%", path), "%SECTION%",
-                                            settings.SkinDock));
+        platform.messageBox(FillPlaceholders(platform.translate(kMsgNoInstanceSection),
+                                             {{"%FILE%", path}, {"%SECTION%", settings.SkinDock}}));
         platform.storage().WritePrivateProfileString(kOptionsSection, kKeyCurrentInstance, "1", path);
         window.closeWindow();
         platform.endProgram(1);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "files.h"
+#include "storage_constants.h"
+#include "text.h"
 
 namespace quorvanta {
 namespace {
@@ -17,16 +19,19 @@ std::vector<PlatformServices*> g_platforms;  // alive, the newest last
 PlatformServices::PlatformServices() : PlatformServices(std::make_unique<Storage>()) {}
 
 PlatformServices::PlatformServices(std::unique_ptr<Storage> storage) : m_storage(std::move(storage)) {
-    m_storage->reportFailuresTo([this](const std::string& message) { messageBox(message); });
+    m_storage->reportFailuresTo(
+        [this](const std::string& path) { messageBox(FillPlaceholder(translate(kMsgNotWritten), "%FILE%", path)); });
     g_platforms.push_back(this);
-    SetLockNotice([](const std::string& text) {
-        if (!g_platforms.empty()) g_platforms.back()->showLockNotice(text);
-    });
+    SetLockNotice(
+        [](const std::string& text) {
+            if (!g_platforms.empty()) g_platforms.back()->showLockNotice(text);
+        },
+        [](const char* text) { return g_platforms.empty() ? std::string(text) : g_platforms.back()->translate(text); });
 }
 
 PlatformServices::~PlatformServices() {
     std::erase(g_platforms, this);
-    if (g_platforms.empty()) SetLockNotice(nullptr);
+    if (g_platforms.empty()) SetLockNotice(nullptr, nullptr);
 }
 
 MenuItem MenuEntry(const std::string& command, const std::string& caption, bool enabled) {

@@ -207,6 +207,11 @@ public:
     // shape.
     virtual std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) = 0;
 
+    // A text marked for translation (QT_TRANSLATE_NOOP in context kTextContext) in the user's
+    // language, as UTF-8; the English text itself where there is no translation. Placeholders
+    // are filled after translating, so each language can put them where its word order needs.
+    virtual std::string translate(const char* text) const { return text; }
+
     // Modal, OK only, titled with the program's name.
     virtual void messageBox(const std::string& text) = 0;
     // Modal, titled with the program's name: Save, Discard or Cancel (Escape, or the window closed).

@@ -75,7 +75,7 @@ void Storage::reportWriteFailure(const std::string& path) {
         return;
     }
     m_reportedFailures.insert(path);
-    if (m_report) m_report(kMsgNotWrittenStart + path + kMsgNotWrittenEnd);
+    if (m_report) m_report(path);
 }
 
 ProfileLock::ProfileLock(Storage& storage, const std::string& path) : m_storage(storage) {

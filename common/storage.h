@@ -21,7 +21,8 @@ enum class PathKind { missing, file, folder, other };  // other: a pipe, socket 
 // waits until the lock is released.
 class Storage {
 public:
-    using FailureReport = std::function<void(const std::string& message)>;
+    // Told the path of the file that was not written.
+    using FailureReport = std::function<void(const std::string& path)>;
 
     Storage() = default;
     virtual ~Storage() = default;

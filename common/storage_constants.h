@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "text.h"
+
 // Fixed names, defaults, limits and messages of the settings file and the skin description,
 // spelled as the files and the user see them.
 
@@ -58,38 +60,45 @@ inline constexpr DefaultSetting kDefaultInstanceSettings[] = {
 };
 
 // No settings file yet, and none can be made; %FOLDER% is the skins folder.
-inline constexpr const char* kMsgNoSampleSkin =
+inline constexpr const char* kMsgNoSampleSkin = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "Quorvanta has no settings file yet and cannot make one: the sample skin (sample.qs and sample.bmp) is "
-    "missing from %FOLDER%. Put it back there and start Quorvanta again.";
+    "missing from %FOLDER%. Put it back there and start Quorvanta again.");
 // A program folder's first start, or one whose settings file was removed.
-inline constexpr const char* kMsgCreatingSettings =
+inline constexpr const char* kMsgCreatingSettings = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "Quorvanta found no settings file in its folder, so it made one with the default settings. Skins you have "
-    "made or installed are not changed.";
+    "made or installed are not changed.");
 // The section of the launcher a start was for is not in the settings file.
-inline constexpr const char* kMsgNoInstanceSection =
+inline constexpr const char* kMsgNoInstanceSection = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The count of launchers "
-    "to start has been put back to the first; start Quorvanta again.";
+    "to start has been put back to the first; start Quorvanta again.");
 // A setting that is no number the launcher can use, replaced by its default at start.
-inline constexpr const char* kMsgSettingReplaced =
+inline constexpr const char* kMsgSettingReplaced = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "In %FILE%, section [%SECTION%], the value of %KEY% is \"%VALUE%\", which is not a number Quorvanta can "
-    "use. Quorvanta uses %DEFAULT% instead; the file keeps its text until the preferences are saved.";
-// Each pair goes round the file's path.
-inline constexpr const char* kMsgNotWrittenStart = "Quorvanta cannot write to the file ";
-inline constexpr const char* kMsgNotWrittenEnd = ", so changed settings are not saved.";
-inline constexpr const char* kMsgWideTextStart = "Quorvanta cannot read the file ";
-inline constexpr const char* kMsgWideTextEnd =
-    ": it is saved as UTF-16 text. Save it as UTF-8 text and start Quorvanta again.";
+    "use. Quorvanta uses %DEFAULT% instead; the file keeps its text until the preferences are saved.");
+// %FILE% is the file's path.
+inline constexpr const char* kMsgNotWritten =
+    QT_TRANSLATE_NOOP("Quorvanta", "Quorvanta cannot write to the file %FILE%, so changed settings are not saved.");
+inline constexpr const char* kMsgWideText = QT_TRANSLATE_NOOP(
+    "Quorvanta",
+    "Quorvanta cannot read the file %FILE%: it is saved as UTF-16 text. Save it as UTF-8 text and start "
+    "Quorvanta again.");
 
 // A folder lock that another process kept past the wait (files.h): %1 is the folder, %2 the lock
 // file, %3 the seconds waited; %4, %5 and %6 the holding process's number, program and user.
-inline constexpr const char* kMsgLockHeldBy =
+inline constexpr const char* kMsgLockHeldBy = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "Quorvanta waited %3 seconds for the lock of the folder %1, which process %4 (%5) of the user %6 holds "
     "on the file %2. Quorvanta goes on without the lock, so changes that process and Quorvanta make at the "
-    "same time to files in that folder may be lost.";
-inline constexpr const char* kMsgLockHeld =
+    "same time to files in that folder may be lost.");
+inline constexpr const char* kMsgLockHeld = QT_TRANSLATE_NOOP(
+    "Quorvanta",
     "Quorvanta waited %3 seconds for the lock of the folder %1, which another process holds on the file %2. "
     "Quorvanta goes on without the lock, so changes that process and Quorvanta make at the same time to "
-    "files in that folder may be lost.";
+    "files in that folder may be lost.");
 
 // Skin description file.
 inline constexpr const char* kInitSkinSection = "Init Skin";

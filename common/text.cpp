@@ -62,4 +62,24 @@ std::string FillPlaceholder(std::string message, std::string_view placeholder, s
     return message;
 }
 
+std::string FillPlaceholders(std::string_view message,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> fills) {
+    // One pass over the message, so that a value (a path, a value from a file) that holds a
+    // placeholder's name is never filled in turn.
+    std::string filled;
+    for (std::size_t at = 0; at < message.size();) {
+        bool found = false;
+        for (const auto& [placeholder, value] : fills) {
+            if (!placeholder.empty() && message.substr(at, placeholder.size()) == placeholder) {
+                filled += value;
+                at += placeholder.size();
+                found = true;
+                break;
+            }
+        }
+        if (!found) filled += message[at++];
+    }
+    return filled;
+}
+
 }  // namespace quorvanta

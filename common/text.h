@@ -2,10 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+
+// Marks a text a user reads for the translators' catalogue, which Qt's lupdate gathers from this
+// mark; the text itself stays English here and is translated where it is used
+// (PlatformServices::translate), always in the context kTextContext. Qt's own definition is the same.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace quorvanta {
+
+inline constexpr const char* kTextContext = "Quorvanta";
 
 // Whatever the locale: file and scheme names are judged by their ASCII bytes.
 constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -25,5 +36,9 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
 // A message with its placeholder (such as "%FILE%") replaced by value, once.
 std::string FillPlaceholder(std::string message, std::string_view placeholder, std::string_view value);
+
+// A message with every placeholder it holds (such as "%FILE%") replaced by its value.
+std::string FillPlaceholders(std::string_view message,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> fills);
 
 }  // namespace quorvanta

@@ -9,18 +9,21 @@
 #include "editor_window.h"
 #include "qt_platform.h"
 #include "skin_editor.h"
+#include "translations.h"
 #include "window_system.h"
 
 int main(int argc, char** argv) {
     const quorvanta::CommandLineRequest request = quorvanta::ReadCommandLine(
-        argc, argv, {quorvanta::kEditorCommand, "The skin editor of Quorvanta: places hotspots on a picture.", true});
+        argc, argv, {quorvanta::kEditorCommand,
+                     QT_TRANSLATE_NOOP("Quorvanta", "The skin editor of Quorvanta: places hotspots on a picture."), true});
     if (request.exitStatus) return *request.exitStatus;
     quorvanta::ChooseDisplayPlatform(/*dock=*/false);
     if (const std::optional<std::string> problem = quorvanta::DisplayProblem(request)) {
-        std::fprintf(stderr, "%s: %s: start it in a desktop session.\n", quorvanta::kEditorCommand, problem->c_str());
+        std::fprintf(stderr, "%s: %s\n", quorvanta::kEditorCommand, problem->c_str());
         return 1;
     }
     QApplication app(argc, argv);
+    quorvanta::InstallTranslations();
     quorvanta::ForgetDisplayChoice();
     quorvanta::SetProgramIdentity(quorvanta::kEditorDesktopName);
     quorvanta::QtPlatform platform(quorvanta::kEditorTitle);

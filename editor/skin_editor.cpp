@@ -27,10 +27,10 @@ struct KindRow {
     bool browse;
 };
 constexpr KindRow kKinds[] = {
-    {kKindFile, "File path:", true},
-    {kKindDir, "Folder path:", false},
-    {kKindUrl, "URL:", false},
-    {kKindDun, "DUN connection:", false},
+    {kKindFile, kCaptionFile, true},
+    {kKindDir, kCaptionFolder, false},
+    {kKindUrl, kCaptionUrl, false},
+    {kKindDun, kCaptionConnection, false},
 };
 
 const KindRow* KindRowOf(const std::string& kind) {
@@ -48,6 +48,7 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 SkinEditor::SkinEditor(PlatformServices& platform) : m_platform(platform) {
+    m_screen.pathCaption = tr(kCaptionFile);
     m_screen.windowWidth = kStartWidth;
     m_screen.windowHeight = kStartHeight;
     for (int n = 1; n <= kSlotCount; ++n) {
@@ -108,7 +109,7 @@ void SkinEditor::skinPressed(int button, float x, float y) {
     }
     if (button != kLeftButton) return;
     if (m_doc.hotspotcount >= kSlotCount) {
-        m_platform.messageBox(kMsgHotspotLimit);
+        m_platform.messageBox(tr(kMsgHotspotLimit));
         return;
     }
     if (m_doc.selected == 0) m_doc.selected = 1;
@@ -134,7 +135,7 @@ void SkinEditor::skinPressed(int button, float x, float y) {
 
 void SkinEditor::skinMoved(int buttons, float x, float y) {
     m_screen.hintShown = true;
-    m_screen.hint = kHintAdd;
+    m_screen.hint = tr(kHintAdd);
     if (buttons != kLeftButton || !m_drag) return;
     const auto [px, py] = canvasPixels(x, y);
     dragTo(px, py);
@@ -160,7 +161,7 @@ void SkinEditor::hotspotPressed(int slot, int button, float x, float y, int grip
 
 void SkinEditor::hotspotMoved(int slot, int buttons, float x, float y) {
     m_screen.hintShown = true;
-    m_screen.hint = kHintDrag;
+    m_screen.hint = tr(kHintDrag);
     if (buttons != kLeftButton || !m_drag || m_drag->slot != slot) return;
     const auto [px, py] = canvasPixels(x, y);
     dragTo(px, py);
@@ -293,7 +294,7 @@ void SkinEditor::emptyLayout() {
 void SkinEditor::applyKind(const std::string& kind) {
     const KindRow* row = KindRowOf(kind);
     if (!row) return;  // no kind chosen yet: the panel shows what it showed
-    m_screen.pathCaption = row->caption;
+    m_screen.pathCaption = tr(row->caption);
     m_screen.browseEnabled = row->browse;
     m_screen.checkedKind = row->kind;
 }
@@ -313,7 +314,7 @@ void SkinEditor::RefreshHotspotInfo() {
 void SkinEditor::panelTextEdited(std::string& field, std::string HotspotSlot::*stored,
                                  const std::string& text) {
     if (!m_doc.skinShown) {
-        m_platform.messageBox(kMsgNoSkinYet);
+        m_platform.messageBox(tr(kMsgNoSkinYet));
         field.clear();
         return;
     }
@@ -332,7 +333,7 @@ void SkinEditor::tipEdited(const std::string& text) {
 void SkinEditor::quitClicked(bool checked) {
     m_screen.quitChecked = checked;
     if (!m_doc.skinShown) {
-        m_platform.messageBox(kMsgNoSkinYet);
+        m_platform.messageBox(tr(kMsgNoSkinYet));
         return;
     }
     if (HotspotSlot* slot = target()) slot->tempquit = checked ? "1" : "0";
@@ -340,20 +341,20 @@ void SkinEditor::quitClicked(bool checked) {
 
 void SkinEditor::browseClicked() {
     if (!m_doc.skinShown) {
-        m_platform.messageBox(kMsgNoSkinYet);
+        m_platform.messageBox(tr(kMsgNoSkinYet));
         m_screen.pathText.clear();
         return;
     }
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kBrowseTargetTitle, {{"Executables (*)", "*", true}, {"All files (*)", "*"}}, m_fileDialogFile);
+        askFile(false, kBrowseTargetTitle, {{tr(kFilterPrograms), "*", true}, {tr(kFilterAll), "*"}}, m_fileDialogFile);
     if (answer) pathEdited(answer->path);
 }
 
 void SkinEditor::chooseKind(const char* kind) {
     if (HotspotSlot* slot = target()) slot->temphotspottype = kind;
     applyKind(kind);
-    if (std::string(kind) == kKindDir) m_platform.messageBox(kMsgFolderKind);
-    if (std::string(kind) == kKindDun) m_platform.messageBox(kMsgDunKind);
+    if (std::string(kind) == kKindDir) m_platform.messageBox(tr(kMsgFolderKind));
+    if (std::string(kind) == kKindDun) m_platform.messageBox(tr(kMsgDunKind));
 }
 
 void SkinEditor::ClearSelectedHotspot() {
@@ -405,20 +406,20 @@ void SkinEditor::ClearHotspots() {
 // --- menus ----------------------------------------------------------------------------------
 
 std::vector<MenuItem> SkinEditor::skinMenu() const {
-    return {MenuEntry("loadbmp", "Import BMP..", m_screen.importBmpEnabled), MenuSeparator(),
-            MenuEntry("mnuclear", "Clear hotspots")};
+    return {MenuEntry("loadbmp", tr(kMenuImportBmp), m_screen.importBmpEnabled), MenuSeparator(),
+            MenuEntry("mnuclear", tr(kMenuClearHotspots))};
 }
 
 std::vector<MenuItem> SkinEditor::hotspotMenu() const {
     auto kind = [&](const char* command, const char* caption, const char* word) {
-        return MenuCheckEntry(command, caption, m_screen.checkedKind == word);
+        return MenuCheckEntry(command, tr(caption), m_screen.checkedKind == word);
     };
-    return {kind("mnulaunchfile", "Launch file..", kKindFile),
-            kind("mnuopenfolder", "Open folder..", kKindDir),
-            kind("mnulaunchurl", "Launch URL..", kKindUrl),
-            kind("mnulaunchdun", "Launch DUN..", kKindDun),
+    return {kind("mnulaunchfile", kMenuLaunchFile, kKindFile),
+            kind("mnuopenfolder", kMenuOpenFolder, kKindDir),
+            kind("mnulaunchurl", kMenuLaunchUrl, kKindUrl),
+            kind("mnulaunchdun", kMenuConnect, kKindDun),
             MenuSeparator(),
-            MenuEntry("mnuclearhotspot", "Clear selected hotspot")};
+            MenuEntry("mnuclearhotspot", tr(kMenuClearHotspot))};
 }
 
 void SkinEditor::runCommand(const std::string& command) {
@@ -477,14 +478,14 @@ void SkinEditor::aboutClicked() {
 
 void SkinEditor::Help() {
     const std::string page = ManualPath(m_platform.layout());
-    if (!m_platform.openDocument(page).started) m_platform.messageBox(kMsgNoHelp);
+    if (!m_platform.openDocument(page).started) m_platform.messageBox(tr(kMsgNoHelp));
 }
 
 // --- files ----------------------------------------------------------------------------------
 
 void SkinEditor::ImportOldSkin() {
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kImportOldTitle, {{"Old Quorvanta Skin (*.skn *.SKN)", "*.skn"}}, m_importDialogFile);
+        askFile(false, kImportOldTitle, {{tr(kFilterOldSkin), "*.skn"}}, m_importDialogFile);
     if (!answer) return;
     m_doc.selected = 1;
     m_doc.hotspotcount = 0;
@@ -517,7 +518,7 @@ void SkinEditor::ImportOldSkin() {
         m_doc.skin = std::move(picture);
         m_doc.picturefile = ResolveBitmapPath(answer->path, m_doc.bmppath);
     } else {
-        m_platform.messageBox(kMsgOldSkinBitmap);
+        m_platform.messageBox(tr(kMsgOldSkinBitmap));
     }
     showTotal();
     m_screen.saveAsEnabled = true;
@@ -532,7 +533,7 @@ std::optional<FileDialogAnswer> SkinEditor::askFile(bool save, const char* title
                                                     std::vector<FileFilter> filters, std::string& lastChosen,
                                                     bool inSkinsFolder, const char* defaultSuffix) {
     FileDialogRequest request;
-    request.title = title;
+    request.title = tr(title);
     request.defaultSuffix = defaultSuffix;
     request.filters = std::move(filters);
     request.initialPath = lastChosen;
@@ -565,9 +566,7 @@ void SkinEditor::New() {
 void SkinEditor::ImportBmp() {
     std::optional<FileDialogAnswer> answer =
         askFile(false, kImportBmpTitle,
-                {{"Pictures (*.png *.bmp *.PNG *.BMP)", "*.png"},
-                 {"PNG picture (*.png *.PNG)", "*.png"},
-                 {"Windows Bitmap (*.bmp *.BMP)", "*.bmp"}},
+                {{tr(kFilterPictures), "*.png"}, {tr(kFilterPng), "*.png"}, {tr(kFilterBmp), "*.bmp"}},
                 m_bmpDialogFile);
     importPicture(answer ? std::optional<std::string>(answer->path) : std::nullopt);
 }
@@ -575,7 +574,7 @@ void SkinEditor::ImportBmp() {
 void SkinEditor::importPicture(const std::optional<std::string>& path) {
     std::shared_ptr<const Picture> picture = path ? m_platform.loadPicture(*path) : nullptr;
     if (!picture) {
-        if (path) m_platform.messageBox("The file " + *path + " is not a picture the skin editor can read.");
+        if (path) m_platform.messageBox(FillPlaceholder(tr(kMsgNotPicture), "%FILE%", *path));
         emptyLayout();
         return;
     }
@@ -591,7 +590,7 @@ void SkinEditor::importPicture(const std::optional<std::string>& path) {
 
 void SkinEditor::Open() {
     std::optional<FileDialogAnswer> answer =
-        askFile(false, kOpenTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_bmpDialogFile, true);
+        askFile(false, kOpenTitle, {{tr(kFilterSkin), "*.qs"}}, m_bmpDialogFile, true);
     if (answer) openSkin(answer->path);
 }
 
@@ -642,7 +641,7 @@ void SkinEditor::openRecent(const std::string& path) {
 }
 
 void SkinEditor::openSkin(const std::string& path) {
-    auto refuse = [this, &path](const char* message) { m_platform.messageBox(FillPlaceholder(message, "%FILE%", path)); };
+    auto refuse = [this, &path](const char* message) { m_platform.messageBox(FillPlaceholder(tr(message), "%FILE%", path)); };
     // Anything but a regular file reads as an empty skin, whose picture would be blamed.
     const PathKind kind = m_platform.storage().pathKind(path);
     if (kind != PathKind::file) {
@@ -655,9 +654,8 @@ void SkinEditor::openSkin(const std::string& path) {
     const std::string bitmap = ResolveBitmapPath(path, read.bmp_path);
     std::shared_ptr<const Picture> picture = read.bmp_path.empty() ? nullptr : m_platform.loadPicture(bitmap);
     if (!picture) {
-        m_platform.messageBox(
-            "The skin " + path + " cannot be opened: its picture " +
-            (read.bmp_path.empty() ? std::string("is not named") : bitmap + " cannot be loaded") + ".");
+        m_platform.messageBox(FillPlaceholders(tr(read.bmp_path.empty() ? kMsgSkinPictureUnnamed : kMsgSkinPictureUnreadable),
+                                               {{"%FILE%", path}, {"%PICTURE%", bitmap}}));
         return;
     }
     // Only a skin that opened becomes the file Save writes to; it replaces the one shown, whose
@@ -788,7 +786,7 @@ void SkinEditor::fileDropped(const std::string& path, std::optional<int> onSlot,
     if (slot < 1 || slot > kSlotCount || !m_doc.hotspot[std::size_t(slot)].shown) {
         // On the picture: a new hotspot there, as a click makes it.
         if (m_doc.hotspotcount >= kSlotCount) {
-            m_platform.messageBox(kMsgHotspotLimit);
+            m_platform.messageBox(tr(kMsgHotspotLimit));
             return;
         }
         skinPressed(kLeftButton, x, y);
@@ -812,22 +810,22 @@ std::string SkinEditor::targetProblem() const {
     if (!m_doc.skinShown || !m_doc.lblhotspot) return {};
     const HotspotSlot& slot = m_doc.hotspot[std::size_t(*m_doc.lblhotspot)];
     if (!slot.shown) return {};
-    if (slot.tempPath.find_first_not_of(" \t") == std::string::npos) return kNoTarget;
+    if (slot.tempPath.find_first_not_of(" \t") == std::string::npos) return tr(kNoTarget);
     // Only a full path can be looked for here: others are the launcher's to resolve.
     const bool local = slot.temphotspottype.empty() || slot.temphotspottype == kKindFile ||
                        slot.temphotspottype == kKindDir;
     if (local && slot.tempPath.front() == '/' && m_platform.storage().pathKind(slot.tempPath) == PathKind::missing)
-        return kTargetMissing;
+        return tr(kTargetMissing);
     return {};
 }
 
 std::string SkinEditor::documentName() const {
-    return m_doc.skinfile.empty() ? std::string(kUntitled) : FileNameOf(m_doc.skinfile);
+    return m_doc.skinfile.empty() ? tr(kUntitled) : FileNameOf(m_doc.skinfile);
 }
 
 bool SkinEditor::changesMayGo() {
     if (!modified()) return true;
-    switch (m_platform.askToSaveChanges(FillPlaceholder(kAskSaveChanges, "%NAME%", documentName()))) {
+    switch (m_platform.askToSaveChanges(FillPlaceholder(tr(kAskSaveChanges), "%NAME%", documentName()))) {
         case SaveChoice::discard:
             return true;
         case SaveChoice::cancel:
@@ -850,10 +848,7 @@ void SkinEditor::Save() {
     const std::string& path = m_doc.skinfile;
     if (!m_platform.storage().fileExists(path) || ::access(LockFolderOf(path).c_str(), W_OK) != 0 ||
         !writeDocument(path, m_doc.bmppath)) {
-        m_platform.messageBox(
-            "The skin " + path +
-            " cannot be saved: it no longer exists or is write-protected. Nothing was written; "
-            "use Save as.. to store the skin elsewhere.");
+        m_platform.messageBox(FillPlaceholder(tr(kMsgSaveGone), "%FILE%", path));
         m_screen.saveAsEnabled = true;  // the way out the message names
         return;
     }
@@ -865,17 +860,17 @@ void SkinEditor::Save() {
 
 void SkinEditor::SaveAs() {
     std::optional<FileDialogAnswer> answer =
-        askFile(true, kSaveAsTitle, {{"Quorvanta Skin (*.qs)", "*.qs"}}, m_saveDialogFile, true, kSkinSuffix);
+        askFile(true, kSaveAsTitle, {{tr(kFilterSkin), "*.qs"}}, m_saveDialogFile, true, kSkinSuffix);
     if (!answer) return;
     // The launcher reads the picture beside the skin: one elsewhere is brought along.
     const std::optional<std::string> bmppath = bringPictureTo(FolderOf(answer->path));
     if (!bmppath) {
-        m_platform.messageBox("The skin " + answer->path + " cannot be saved: its picture " + m_doc.picturefile +
-                              " cannot be copied beside it.");
+        m_platform.messageBox(
+            FillPlaceholders(tr(kMsgSavePictureNotCopied), {{"%FILE%", answer->path}, {"%PICTURE%", m_doc.picturefile}}));
         return;
     }
     if (!writeDocument(answer->path, *bmppath)) {
-        m_platform.messageBox("The skin " + answer->path + " cannot be saved: the folder cannot be written to.");
+        m_platform.messageBox(FillPlaceholder(tr(kMsgSaveFolderUnwritable), "%FILE%", answer->path));
         return;  // Save keeps writing the file it wrote last
     }
     m_doc.skinfile = answer->path;

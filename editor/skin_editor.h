@@ -169,6 +169,8 @@ public:
     std::string documentName() const;
 
 private:
+    // A marked text in the user's language.
+    std::string tr(const char* text) const { return m_platform.translate(text); }
     void New();
     void ImportBmp();
     void importPicture(const std::optional<std::string>& path);

@@ -45,8 +45,9 @@ void LaunchDUN(PlatformServices& platform, const std::string& connection, Launch
     platform.connectNetwork(connection, std::move(done));
 }
 
-std::string LaunchFailureText(const std::string& what, const LaunchResult& result) {
-    return what + ": " + result.reason;
+std::string LaunchFailureText(const PlatformServices& platform, const char* notice, const std::string& target,
+                              const LaunchResult& result) {
+    return FillPlaceholders(platform.translate(notice), {{"%TARGET%", target}, {"%REASON%", result.reason}});
 }
 
 bool IsConnection(const std::string& type) { return TrimSpaces(type) == "dun"; }

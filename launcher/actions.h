@@ -16,8 +16,10 @@ void LaunchURL(PlatformServices& platform, const std::string& address, LaunchDon
 void OpenFolder(PlatformServices& platform, const std::string& path, LaunchDone done);
 void LaunchDUN(PlatformServices& platform, const std::string& connection, LaunchDone done);
 
-// The words on a launch that did not start: what was to be done, and why not.
-std::string LaunchFailureText(const std::string& what, const LaunchResult& result);
+// The words on a launch that did not start: notice (a template such as kNoticeOpen) in the user's
+// language, with the target and why not.
+std::string LaunchFailureText(const PlatformServices& platform, const char* notice, const std::string& target,
+                              const LaunchResult& result);
 
 // Whether a hotspot of this kind brings up a network connection.
 bool IsConnection(const std::string& type);

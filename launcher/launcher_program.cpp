@@ -12,6 +12,8 @@ namespace quorvanta {
 LauncherProgram::LauncherProgram(PlatformServices& platform, LauncherViewFactory& views,
                                  PreferencesView& preferencesView)
     : m_platform(platform), m_views(views), m_preferences(platform, preferencesView, *this) {
+    m_menu.mnunotepad = m_platform.translate(kMenuNotepadDefault);
+    m_menu.mnuskineditor = m_platform.translate(kMenuSkinEditorDefault);
     m_platform.whenCalled([this] {
         if (m_window) m_window->WhenCalled();
     });
@@ -57,26 +59,27 @@ std::optional<std::string> LauncherProgram::replaceWindow(
 std::vector<MenuItem> LauncherProgram::menuItems() const {
     const LauncherSettings& settings = m_window->settings();
     const MenuItem separator = MenuSeparator();
+    auto tr = [this](const char* caption) { return m_platform.translate(caption); };
 
-    MenuItem dock = MenuEntry("mnudock", kMenuDock);
-    dock.children = {MenuCheckEntry("mnudocking", kMenuDockable, settings.skin_dock),
-                     MenuCheckEntry("mnufloating", kMenuFloating, !settings.skin_dock), separator,
-                     MenuCheckEntry("mnualwaysontop", kMenuAlwaysOnTop, settings.skin_always_visible)};
-    MenuItem setup = MenuEntry("mnuedit", kMenuSetup);
-    setup.children = {MenuEntry("mnusetup", kMenuPreferences),
-                      MenuCheckEntry("mnustartatlogin", kMenuStartAtLogin, StartsAtLogin(m_platform)),
+    MenuItem dock = MenuEntry("mnudock", tr(kMenuDock));
+    dock.children = {MenuCheckEntry("mnudocking", tr(kMenuDockable), settings.skin_dock),
+                     MenuCheckEntry("mnufloating", tr(kMenuFloating), !settings.skin_dock), separator,
+                     MenuCheckEntry("mnualwaysontop", tr(kMenuAlwaysOnTop), settings.skin_always_visible)};
+    MenuItem setup = MenuEntry("mnuedit", tr(kMenuSetup));
+    setup.children = {MenuEntry("mnusetup", tr(kMenuPreferences)),
+                      MenuCheckEntry("mnustartatlogin", tr(kMenuStartAtLogin), StartsAtLogin(m_platform)),
                       separator,
                       MenuEntry("mnunotepad", m_menu.mnunotepad),
                       MenuEntry("mnuskineditor", m_menu.mnuskineditor),
                       separator,
-                      MenuEntry("mnureload", kMenuReload)};
+                      MenuEntry("mnureload", tr(kMenuReload))};
     return {dock,
             setup,
             separator,
-            MenuEntry("mnuabout", kMenuAbout),
-            MenuEntry("mnuhelp", kMenuHelp),
+            MenuEntry("mnuabout", tr(kMenuAbout)),
+            MenuEntry("mnuhelp", tr(kMenuHelp)),
             separator,
-            MenuEntry("mnuclose", kMenuQuit)};
+            MenuEntry("mnuclose", tr(kMenuQuit))};
 }
 
 void LauncherProgram::openPopupMenu() {
@@ -96,18 +99,18 @@ void LauncherProgram::runMenuCommand(const std::string& command) {
         toggleStartAtLogin();
     } else if (command == "mnunotepad") {
         const std::string& skin = m_window->skinFilePath();
-        m_window->noteFailedLaunch(kNoticeOpen + skin + kNoticeTextEditorOutro, m_platform.openInTextEditor(skin));
+        m_window->noteFailedLaunch(kNoticeTextEditor, skin, m_platform.openInTextEditor(skin));
     } else if (command == "mnuskineditor") {
         const std::string editor = m_platform.layout().editorProgram;
         // After "--" the path is the file even should it start with a dash.
-        m_window->noteFailedLaunch(kNoticeStart + editor, m_platform.startProgram(editor, {"--", m_window->skinFilePath()}));
+        m_window->noteFailedLaunch(kNoticeStart, editor, m_platform.startProgram(editor, {"--", m_window->skinFilePath()}));
     } else if (command == "mnureload") {
         reloadSkin();
     } else if (command == "mnuabout") {
-        m_platform.messageBox(kAboutText);
+        m_platform.messageBox(m_platform.translate(kAboutText));
     } else if (command == "mnuhelp") {
         const std::string manual = ManualPath(m_platform.layout());
-        m_window->noteFailedLaunch(kNoticeOpen + manual, m_platform.openDocument(manual));
+        m_window->noteFailedLaunch(kNoticeOpen, manual, m_platform.openDocument(manual));
     } else if (command == "mnuclose") {
         m_view->closeWindow();
         m_platform.endProgram();
@@ -118,7 +121,7 @@ void LauncherProgram::reloadSkin() {
     const LauncherWindow& previous = *m_window;
     if (std::optional<std::string> failure =
             replaceWindow([&previous](LauncherWindow& window) { return window.reloadSkin(previous); })) {
-        m_platform.messageBox(kMsgReloadFailed + *failure);
+        m_platform.messageBox(FillPlaceholder(m_platform.translate(kMsgReloadFailed), "%REASON%", *failure));
     }
 }
 
@@ -130,7 +133,7 @@ void LauncherProgram::toggleStartAtLogin() {
 }
 
 void LauncherProgram::reportFailure(const char* message, const std::string& file) {
-    m_platform.messageBox(FillPlaceholder(message, "%FILE%", file));
+    m_platform.messageBox(FillPlaceholder(m_platform.translate(message), "%FILE%", file));
 }
 
 }  // namespace quorvanta

@@ -17,11 +17,11 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
     LauncherSkinRead read = ReadSkinForLauncher(platform, skinFilePath);
     switch (read.error) {
         case SkinReadError::none: break;
-        case SkinReadError::missingFile: load.problem = kSkinMissing; return load;
-        case SkinReadError::tooLarge: load.problem = kSkinTooLarge; return load;
-        case SkinReadError::badBuild: load.problem = kSkinBadBuild; return load;
-        case SkinReadError::badWidth: load.problem = kSkinBadWidth; return load;
-        case SkinReadError::badHeight: load.problem = kSkinBadHeight; return load;
+        case SkinReadError::missingFile: load.problem = platform.translate(kSkinMissing); return load;
+        case SkinReadError::tooLarge: load.problem = platform.translate(kSkinTooLarge); return load;
+        case SkinReadError::badBuild: load.problem = platform.translate(kSkinBadBuild); return load;
+        case SkinReadError::badWidth: load.problem = platform.translate(kSkinBadWidth); return load;
+        case SkinReadError::badHeight: load.problem = platform.translate(kSkinBadHeight); return load;
     }
     load.description = std::move(read.skin);
     // A window of no size is never mapped, and a huge one takes gigabytes: neither can be used.
@@ -30,21 +30,26 @@ SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath) {
     const bool tooWide = largest.width > 0 && width > kLargestWindowPerMonitor * largest.width;
     const bool tooHigh = largest.height > 0 && height > kLargestWindowPerMonitor * largest.height;
     if (width <= 0 || height <= 0 || tooWide || tooHigh) {
-        load.problem = kSkinBadSizeStart + std::to_string(width) + " x " + std::to_string(height) +
-                       kSkinBadSizeEnd;
+        load.problem = FillPlaceholders(platform.translate(kSkinBadSize),
+                                        {{"%WIDTH%", std::to_string(width)}, {"%HEIGHT%", std::to_string(height)}});
         return load;
     }
     load.bitmapPath = FolderOf(skinFilePath) + "/" + load.description.bmp_path;
     load.picture = platform.loadPicture(load.bitmapPath);
     if (!load.picture) {
-        load.problem =
-            kSkinPicture + load.bitmapPath +
-            (platform.storage().fileExists(load.bitmapPath) ? kSkinPictureUnreadable : kSkinPictureMissing);
+        load.problem = FillPlaceholder(
+            platform.translate(platform.storage().fileExists(load.bitmapPath) ? kSkinPictureUnreadable
+                                                                               : kSkinPictureMissing),
+            "%FILE%", load.bitmapPath);
         return load;
     }
     load.region = platform.MakeRgn(load.bitmapPath, kKeyColour, {width, height});
-    if (!load.region) load.problem = kSkinPicture + load.bitmapPath + kSkinShapeTooComplex;
+    if (!load.region) load.problem = FillPlaceholder(platform.translate(kSkinShapeTooComplex), "%FILE%", load.bitmapPath);
     return load;
+}
+
+std::string SkinProblemText(const PlatformServices& platform, const std::string& skinFile, const std::string& reason) {
+    return FillPlaceholders(platform.translate(kSkinProblem), {{"%FILE%", skinFile}, {"%REASON%", reason}});
 }
 
 LauncherMenu::LauncherMenu() : mnunotepad(kMenuNotepadDefault), mnuskineditor(kMenuSkinEditorDefault) {}
@@ -74,7 +79,7 @@ bool LauncherWindow::runLoadStep() {
     std::string failedKey;
     if (!LoadINI(m_platform, m_view, m_settings, m_menu.texts,
                  m_rebuilding ? SettingsFailure::report : SettingsFailure::endProgram, &failedKey)) {
-        m_failure = FillPlaceholder(kMsgSettingUnusable, "%KEY%", failedKey);
+        m_failure = FillPlaceholder(m_platform.translate(kMsgSettingUnusable), "%KEY%", failedKey);
         return false;
     }
     // A release without a drag stores the recorded position; it starts where the window was placed.
@@ -127,15 +132,15 @@ bool LauncherWindow::showSkin() {
 void LauncherWindow::noteDockingUnavailable() {
     if (!m_settings.skin_dock || m_view.placedAsAsked() || m_dockingNoted) return;
     m_dockingNoted = true;
-    m_view.showNotice(kNoticeDockingUnavailable, kNoticeMilliseconds);
+    m_view.showNotice(m_platform.translate(kNoticeDockingUnavailable), kNoticeMilliseconds);
 }
 
 bool LauncherWindow::ReadSkin() {
     const std::string& name = m_settings.skin_path;
     m_skinFilePath = SkinFilePath(m_platform, name);
     m_view.setCaption(std::string(kDesignCaption) + " (" + name + ")");
-    m_menu.mnunotepad = "Edit " + name + " in text editor..";
-    m_menu.mnuskineditor = "Edit " + name + " in skin editor..";
+    m_menu.mnunotepad = FillPlaceholder(m_platform.translate(kMenuNotepad), "%NAME%", name);
+    m_menu.mnuskineditor = FillPlaceholder(m_platform.translate(kMenuSkinEditor), "%NAME%", name);
 
     SkinLoad load = LoadSkin(m_platform, m_skinFilePath);
     if (!load.problem.empty()) return failSkin(load.problem);
@@ -206,7 +211,7 @@ void LauncherWindow::HotspotMouseUp(int index, int button) {
 
 void LauncherWindow::LaunchFinished(const LaunchSlot& slot, const LaunchResult& result) {
     if (!result.started) {
-        noteFailedLaunch((IsConnection(slot.hotspot_type) ? kNoticeConnect : kNoticeOpen) + slot.hotspot_path, result);
+        noteFailedLaunch(IsConnection(slot.hotspot_type) ? kNoticeConnect : kNoticeOpen, slot.hotspot_path, result);
         return;
     }
     if (slot.hotspot_quit) {
@@ -215,12 +220,12 @@ void LauncherWindow::LaunchFinished(const LaunchSlot& slot, const LaunchResult& 
     }
 }
 
-void LauncherWindow::noteFailedLaunch(const std::string& what, const LaunchResult& result) {
-    if (!result.started) m_view.showNotice(LaunchFailureText(what, result), kNoticeMilliseconds);
+void LauncherWindow::noteFailedLaunch(const char* notice, const std::string& target, const LaunchResult& result) {
+    if (!result.started) m_view.showNotice(LaunchFailureText(m_platform, notice, target, result), kNoticeMilliseconds);
 }
 
 bool LauncherWindow::failSkin(const std::string& reason) {
-    const std::string message = kSkinProblemIntro + m_skinFilePath + ": " + reason;
+    const std::string message = SkinProblemText(m_platform, m_skinFilePath, reason);
     if (m_rebuilding) {
         m_failure = message;
         return false;

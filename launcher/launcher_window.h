@@ -85,6 +85,8 @@ struct SkinLoad {
 // show it: a size that is positive and at most four times the largest monitor's, a readable picture
 // and its shape.
 SkinLoad LoadSkin(PlatformServices& platform, const std::string& skinFilePath);
+// What is said of a skin that cannot be shown: its file and the reason, a sentence from LoadSkin.
+std::string SkinProblemText(const PlatformServices& platform, const std::string& skinFile, const std::string& reason);
 
 // Where the result of a hotspot's launch goes. It may come after the window that launched was
 // rebuilt, so the program hands it to the window of that moment.
@@ -131,7 +133,8 @@ public:
     // program when its hotspot's quit flag is set.
     void LaunchFinished(const LaunchSlot& slot, const LaunchResult& result);
     // Notes beside the window a launch that did not start: what was to be done, and why not.
-    void noteFailedLaunch(const std::string& what, const LaunchResult& result);
+    // notice is a template such as kNoticeOpen, for the target.
+    void noteFailedLaunch(const char* notice, const std::string& target, const LaunchResult& result);
 
     const LauncherSettings& settings() const { return m_settings; }
     const LauncherWindowState& state() const { return m_state; }

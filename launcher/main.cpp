@@ -8,6 +8,7 @@
 #include "preferences_dialog.h"
 #include "qt_platform.h"
 #include "storage_constants.h"
+#include "translations.h"
 #include "window_system.h"
 
 int main(int argc, char** argv) {
@@ -15,16 +16,18 @@ int main(int argc, char** argv) {
     const quorvanta::CommandLineRequest request = quorvanta::ReadCommandLine(
         argc, argv,
         {quorvanta::kLauncherProgram,
-         "A skinnable desktop launcher: a shaped window whose hotspots open programs, files, folders, web "
-         "addresses and network connections.",
+         QT_TRANSLATE_NOOP("Quorvanta",
+                           "A skinnable desktop launcher: a shaped window whose hotspots open programs, files, "
+                           "folders, web addresses and network connections."),
          false, true});
     if (request.exitStatus) return *request.exitStatus;
     quorvanta::ChooseDisplayPlatform(/*dock=*/true);
     if (const std::optional<std::string> problem = quorvanta::DisplayProblem(request)) {
-        std::fprintf(stderr, "%s: %s: start it in a desktop session.\n", quorvanta::kLauncherProgram, problem->c_str());
+        std::fprintf(stderr, "%s: %s\n", quorvanta::kLauncherProgram, problem->c_str());
         return 1;
     }
     QApplication app(argc, argv);
+    quorvanta::InstallTranslations();
     quorvanta::ForgetDisplayChoice();
     quorvanta::SetProgramIdentity(quorvanta::kLauncherProgram);
     // The skin window is rebuilt when preferences are saved; that must not end the program.

@@ -92,9 +92,9 @@ void Preferences::open() {
         ReadWholeNumber(m_platform.storage().GetPrivateProfileString(kOptionsSection, kKeyTotalSkins,
                                                                      SettingsFilePath(m_platform)))
             .value_or(1);
-    m_view.setCaption(launchers > 1 ? FillPlaceholder(kPreferencesCaptionOf, "%NUMBER%",
+    m_view.setCaption(launchers > 1 ? FillPlaceholder(m_platform.translate(kPreferencesCaptionOf), "%NUMBER%",
                                                       std::to_string(m_host.currentInstance()))
-                                    : kPreferencesCaption);
+                                    : m_platform.translate(kPreferencesCaption));
     m_view.showDialog();
 }
 
@@ -102,8 +102,8 @@ void Preferences::close() { m_view.hideDialog(); }
 
 void Preferences::browse(PreferenceField box) {
     FileDialogRequest request;
-    request.title = kBrowseTitle;
-    request.filters = {{"Quorvanta skins (*.qs)", "*.qs"}, {"All files (*)", "*"}};
+    request.title = m_platform.translate(kBrowseTitle);
+    request.filters = {{m_platform.translate(kSkinFilter), "*.qs"}, {m_platform.translate(kAllFilesFilter), "*"}};
     request.filterIndex = m_filterIndex;
     request.folder = m_platform.layout().skinsFolders.front();
     std::optional<FileDialogAnswer> answer = m_platform.openFileDialog(request);
@@ -115,8 +115,8 @@ void Preferences::browse(PreferenceField box) {
 }
 
 std::string Preferences::skinNotFound(const std::string& name) const {
-    return FillPlaceholder(FillPlaceholder(kMsgSkinNotFound, "%NAME%", name), "%FOLDER%",
-                           m_platform.layout().skinsFolders.front());
+    return FillPlaceholders(m_platform.translate(kMsgSkinNotFound),
+                            {{"%NAME%", name}, {"%FOLDER%", m_platform.layout().skinsFolders.front()}});
 }
 
 bool Preferences::skinNameExists(const std::string& name) const {
@@ -138,7 +138,7 @@ void Preferences::save() {
     // its picture, often, left behind in another folder.
     const std::string skinFile = SkinFilePath(m_platform, skin);
     if (const std::string problem = LoadSkin(m_platform, skinFile).problem; !problem.empty()) {
-        m_platform.messageBox(kSkinProblemIntro + skinFile + ": " + problem);
+        m_platform.messageBox(SkinProblemText(m_platform, skinFile, problem));
         return;
     }
     // Each value must also be one the launcher can read back: 16 bits, the tolerances in twips.
@@ -149,19 +149,19 @@ void Preferences::save() {
         bool tolerance;  // read back in twips, else as a whole number
         const char* name;
     };
-    const Bound bounds[] = {{PreferenceField::txtLip, 1, false, "Lip"},
-                            {PreferenceField::txtTolerenceOut, 0, true, "Slide-out tolerance"},
-                            {PreferenceField::txtTolerenceIn, 0, true, "Slide-in tolerance"},
-                            {PreferenceField::txtSpeed, 1, false, "Speed"},
-                            {PreferenceField::txtDelay, 0, false, "Delay"}};
+    const Bound bounds[] = {{PreferenceField::txtLip, 1, false, kFieldLip},
+                            {PreferenceField::txtTolerenceOut, 0, true, kFieldToleranceOut},
+                            {PreferenceField::txtTolerenceIn, 0, true, kFieldToleranceIn},
+                            {PreferenceField::txtSpeed, 1, false, kFieldSpeed},
+                            {PreferenceField::txtDelay, 0, false, kFieldDelay}};
     bool refused = false;
     for (const Bound& bound : bounds) {
         const std::string text = m_view.text(bound.field);
         std::optional<float> value = ReadRealNumber(text);
         if (!value) {
             m_view.setMarked(bound.field, true);
-            m_platform.messageBox(
-                FillPlaceholder(FillPlaceholder(kMsgInvalidNumber, "%FIELD%", bound.name), "%VALUE%", text));
+            m_platform.messageBox(FillPlaceholders(m_platform.translate(kMsgInvalidNumber),
+                                                   {{"%FIELD%", m_platform.translate(bound.name)}, {"%VALUE%", text}}));
             return;
         }
         const bool readable = bound.tolerance ? ToleranceTwips(text, twipsPerPixelX).has_value()
@@ -172,7 +172,7 @@ void Preferences::save() {
         }
     }
     if (refused) {
-        m_platform.messageBox(kMsgIncorrectValues);
+        m_platform.messageBox(m_platform.translate(kMsgIncorrectValues));
         return;
     }
 
@@ -227,13 +227,13 @@ void Preferences::save() {
         file.write(kOptionsSection, kKeyCurrentInstance, failure ? current : "1");
     });
     lock.reset();  // no message box while other instances wait for the lock
-    if (failure) m_platform.messageBox(kMsgRebuildFailed + *failure);
+    if (failure) m_platform.messageBox(FillPlaceholder(m_platform.translate(kMsgRebuildFailed), "%REASON%", *failure));
 }
 
 void Preferences::addInstance() {
     const std::string skin = m_view.text(PreferenceField::txtSkin2);
     if (skin.empty()) {
-        m_platform.messageBox(kMsgNoSkinForInstance);
+        m_platform.messageBox(m_platform.translate(kMsgNoSkinForInstance));
         return;
     }
     if (!skinNameExists(skin)) {
@@ -286,7 +286,7 @@ void Preferences::addInstance() {
     // section stays written when it cannot start: the next start of the chain brings it up.
     const std::string program = m_platform.layout().launcherProgram;
     const LaunchResult started = m_platform.startProgram(program);
-    if (!started.started) m_platform.messageBox(LaunchFailureText(kNoticeStart + program, started));
+    if (!started.started) m_platform.messageBox(LaunchFailureText(m_platform, kNoticeStart, program, started));
     m_view.setText(PreferenceField::txtSkin2, "");
     m_view.hideDialog();
 }
@@ -303,7 +303,7 @@ void Preferences::toggleDirection() {
 void Preferences::help() {
     const std::string manual = ManualPath(m_platform.layout());
     const LaunchResult opened = m_platform.openDocument(manual);
-    if (!opened.started) m_platform.messageBox(LaunchFailureText(kNoticeOpen + manual, opened));
+    if (!opened.started) m_platform.messageBox(LaunchFailureText(m_platform, kNoticeOpen, manual, opened));
 }
 
 void Preferences::textChanged(PreferenceField field) { m_view.setMarked(field, false); }

@@ -29,7 +29,8 @@ if(QUORVANTA_LAYER_SHELL_BUILD)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 endif()
 # The network-connection hotspots ask NetworkManager to bring a connection up.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS network-manager)
+# Qt's own texts (standard buttons, file dialogs) in the languages the programs speak.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "network-manager, qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)

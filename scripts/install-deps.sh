@@ -27,11 +27,13 @@ case "$(apt-cache policy liblayershellqtinterface-dev 2>/dev/null | sed -n 's/^ 
   ''|[0-5]) ;;
   *) layer_shell="liblayershellqtinterface-dev libwayland-dev qt6-wayland" layer_shell_tools="sway wayvnc grim kwin-wayland plasma-wayland-protocols libglib2.0-bin" ;;
 esac
-run="cmake make g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinput-dev libglib2.0-dev $layer_shell"
+# qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease).
+run="cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-xinput-dev libglib2.0-dev
+  $layer_shell"
 deb="$run dpkg-dev file"
 test="$deb libgtest-dev libbenchmark-dev xvfb openbox metacity xdotool x11-utils python3 python3-xlib
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
-  desktop-file-utils appstream lintian fonts-dejavu-core xcompmgr man-db"
+  desktop-file-utils appstream lintian fonts-dejavu-core xcompmgr man-db qt6-translations-l10n"
 desktops="$test kwin-x11 xfwm4 icewm fluxbox dbus-daemon xwayland mutter kwin-wayland sway weston foot
   x11-xserver-utils $layer_shell_tools"
 # The sanitizer and fuzzer runtime of the release's default clang (14 in Debian 12, 19 in 13),

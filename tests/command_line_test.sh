@@ -9,9 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
-# Runs a program with no display at all; its status, output and error output land in $work.
+# Runs a program with no display at all, in $language (English unless set); its status, output and error output land in $work.
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$@" >"$work/out" 2>"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="${language:-en}" timeout 20 "$@" >"$work/out" 2>"$work/err"
   echo $? >"$work/status"
 }
 expect() {  # STATUS FILE TEXT: the last run ended with STATUS and FILE holds TEXT
@@ -35,6 +35,14 @@ what="a file named like an option, after --"; run "$editor" -- -odd.qs; expect 1
 what="Qt's own options"; run "$editor" -platform offscreen -style fusion --version; expect 0 out "quorvanta-editor 2.0"
 what="a display named by -display"; run "$launcher" -display :96; expect 1 err "cannot open the display :96"
 what="a platform list ending in ;"; run env QT_QPA_PLATFORM='xcb;' "$launcher"; expect 1 err "DISPLAY is not set"
+# The desktop's language: LANGUAGE, or LANG where LANGUAGE is not set; English where listed first.
+language=de
+what="--help in German"; run "$launcher" --help; expect 0 out "Diese Hilfe anzeigen und beenden."
+what="no display in German"; run "$launcher"; expect 1 err "keine Anzeige: DISPLAY ist nicht gesetzt"
+language=en:fr
+what="English listed before French"; run "$editor" --help; expect 0 out "Show this help and exit."
+language=
+what="French by LANG"; run env -u LANGUAGE LANG=fr_FR.UTF-8 "$editor" a.qs b.qs; expect 1 err "argument inattendu"
 for page in quorvanta.1 quorvanta-editor.1; do
   said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manuals/$page" 2>&1 >/dev/null)
   [ -z "$said" ] || fail "man warns of $page: $said"

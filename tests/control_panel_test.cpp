@@ -214,7 +214,7 @@ TEST_F(ControlPanelTest, AWriteProtectedSettingsFileIsNotReplacedAndThatIsSaidOn
     program.runMenuCommand("mnualwaysontop");
     fill({{F::txtLip, "9"}});
     program.preferences().save();
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + path + kMsgNotWrittenEnd});
+    EXPECT_EQ(platform.messages, std::vector<std::string>{FillPlaceholder(kMsgNotWritten, "%FILE%", path)});
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms(0444));
@@ -236,7 +236,7 @@ TEST_P(UnwritableSettingsTest, AWriteOfThePreferencesThatFailsIsSaid) {
         dialog.texts[F::txtSkin2] = "other.qs";
         program.preferences().addInstance();
     }
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + path + kMsgNotWrittenEnd});
+    EXPECT_EQ(platform.messages, std::vector<std::string>{FillPlaceholder(kMsgNotWritten, "%FILE%", path)});
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 
@@ -336,11 +336,11 @@ TEST_F(ControlPanelTest, SavingValidatesMarksAndWritesNothingWhenRefused) {
         {"tolerances beyond 16 bits in twips", {{F::txtTolerenceOut, "2185"}, {F::txtTolerenceIn, "3000"}}, incorrect,
          {F::txtTolerenceOut, F::txtTolerenceIn}},
         {"a skin whose picture is missing", {{F::txtSkin1, "broken.qs"}},
-         kSkinProblemIntro + platform.path("skins/broken.qs").string() + ": " + kSkinPicture +
-             platform.path("skins/gone.bmp").string() + kSkinPictureMissing, {}},
+         "Quorvanta can't show the skin " + platform.path("skins/broken.qs").string() + ": its picture " +
+             platform.path("skins/gone.bmp").string() + " does not exist.", {}},
         {"a skin of no height", {{F::txtSkin1, "flat.qs"}},
-         kSkinProblemIntro + platform.path("skins/flat.qs").string() + ": " + kSkinBadSizeStart + "20 x 0" +
-             kSkinBadSizeEnd, {}},
+         "Quorvanta can't show the skin " + platform.path("skins/flat.qs").string() +
+             ": its bmp_width and bmp_height give a window of 20 x 0 pixels, which cannot be shown.", {}},
     };
     const std::string before = platform.readFile("quorvanta.ini");
     for (const Case& c : cases) {
@@ -412,8 +412,8 @@ TEST_F(ControlPanelTest, AFailedRebuildKeepsThePreviousWindowAndPutsBackWhatTheS
     program.preferences().save();
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].rfind(kMsgRebuildFailed, 0), 0u);
-    EXPECT_NE(platform.messages[0].find("skin_edge"), std::string::npos);
+    EXPECT_EQ(platform.messages[0], "Quorvanta kept its previous window, as the new settings cannot be used: the value "
+                                    "of skin_edge cannot be read.");
     EXPECT_EQ(platform.endCount, 0);
     ASSERT_EQ(factory.views.size(), 2u);
     EXPECT_TRUE(factory.fates[1].destroyed);  // the new window went
@@ -595,6 +595,74 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
         EXPECT_EQ(placed, c.placed);
         EXPECT_EQ(stored(added, kKeySkinPath), "other.qs");
     }
+}
+
+// Another language's word order needs each message translated whole, its values put in after:
+// with every marked text in braces, a message glued from fragments shows braces inside it.
+TEST_F(ControlPanelTest, EveryTextTheLauncherShowsIsTranslatedWholeBeforeItsValuesGoIn) {
+    platform.translation = [](const char* text) { return "{" + std::string(text) + "}"; };
+    const std::string path = SettingsFilePath(platform);
+    set("Skin 1", kKeySkinLip, "ten");
+    LauncherProgram translated{platform, factory, dialog};
+    ASSERT_TRUE(translated.start());
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"{In " + path + ", section [Skin 1], the value of skin_lip is \"ten\", which is "
+                                       "not a number Quorvanta can use. Quorvanta uses 6 instead; the file keeps its "
+                                       "text until the preferences are saved.}"});
+
+    // Every caption of the menu, the skin's own entries with its name in them.
+    std::vector<MenuItem> items = translated.menuItems();
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        for (const MenuItem& child : items[n].children) items.push_back(child);
+        if (items[n].separator) continue;
+        EXPECT_TRUE(items[n].caption.starts_with('{') && items[n].caption.ends_with('}')) << items[n].caption;
+    }
+    EXPECT_EQ(items[1].children[3].caption, "{Edit sample.qs in text editor..}");
+
+    const std::string skin = platform.path("skins/sample.qs").string();
+    const std::string broken = platform.path("skins/broken.qs").string();
+    const std::string gone = platform.path("skins/gone.bmp").string();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> messages, notices;
+    };
+    const Step steps[] = {
+        {"a launch that failed",
+         [&] {
+             platform.launchResults = {LaunchResult{false, "{it failed.}"}};
+             translated.runMenuCommand("mnunotepad");
+         },
+         {},
+         {"{Quorvanta can't open " + skin + " in a text editor: {it failed.}}"}},
+        {"a box that holds no number",
+         [&] {
+             translated.preferences().open();
+             dialog.setText(F::txtLip, "ten");
+             translated.preferences().save();
+         },
+         {"{{Lip} must be a number, not \"ten\". Correct the marked box and save again.}"},
+         {}},
+        {"a skin whose picture is missing",
+         [&] {
+             translated.preferences().open();
+             dialog.setText(F::txtSkin1, "broken.qs");
+             translated.preferences().save();
+         },
+         {"{Quorvanta can't show the skin " + broken + ": {its picture " + gone + " does not exist.}}"},
+         {}},
+        {"the about box", [&] { translated.runMenuCommand("mnuabout"); },
+         {std::string("{") + kAboutText + "}"}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        platform.messages.clear();
+        view().notices.clear();
+        step.act();
+        EXPECT_EQ(platform.messages, step.messages);
+        EXPECT_EQ(view().notices, step.notices);
+    }
+    EXPECT_EQ(dialog.caption, "{Quorvanta Preferences}");
 }
 
 TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWhatFailed) {

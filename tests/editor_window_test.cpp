@@ -21,7 +21,9 @@
 #include "qt_platform.h"
 #include "skin_description.h"
 #include "skin_editor.h"
+#include "text_conversions.h"
 #include "contrast.h"
+#include "translated_texts.h"
 #include "try_wait.h"
 
 namespace quorvanta {
@@ -200,7 +202,7 @@ private slots:
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
         QVERIFY(texts.contains("Skin editor to be used with Quorvanta 2.0"));
-        QVERIFY(texts.contains("See \"about\" in Quorvanta directly for full credits/info"));
+        QVERIFY(texts.contains("See \"About\" in Quorvanta itself for full credits and information"));
         const QImage logo = LogoImage();
         QCOMPARE(logo.size(), QSize(120, 65));
         QVERIFY(logo.isGrayscale());
@@ -220,7 +222,16 @@ private slots:
         QVERIFY(window.canvas()->hasFocus());
     }
 
+    void everyTextShowsWholeInAnyFont_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QString("de");
+        QTest::newRow("French") << QString("fr");
+    }
     void everyTextShowsWholeInAnyFont() {
+        QFETCH(QString, language);
+        testing::InLanguage inLanguage(language);
+        QCOMPARE(inLanguage.taken(), language);
         QTemporaryDir dir;
         ScriptedPlatform platform;
         SkinEditor empty(platform), loaded(platform);
@@ -233,18 +244,19 @@ private slots:
         loadedWindow.slotEvent(1, QEvent::MouseButtonPress, kLeftButton, QPointF(2, 2));
         loadedWindow.run("mnulaunchdun");                                // the longest caption of the path
         loadedWindow.slotEvent(1, QEvent::MouseMove, 0, QPointF(2, 2));  // the longer hint
-        QCOMPARE(loadedWindow.pathCaption()->text(), QString("DUN connection:"));
-        QCOMPARE(loadedWindow.hint()->text(), QString("Left-click to drag, right-click for more.."));
+        QCOMPARE(loadedWindow.pathCaption()->text(), Translated(kCaptionConnection));
+        QCOMPARE(loadedWindow.hint()->text(), Translated(kHintDrag));
         loadedWindow.total()->setText("40");
 
-        // Every family of the machine at the design's size, and the desktop's family larger.
+        // Every family of the machine at the design's size, and the desktop's family larger; in
+        // the other languages the desktop's family at the design's size and larger.
         QList<QFont> fonts;
         for (const QString& family : QFontDatabase::families()) {
             QFont font(family);
             font.setPointSizeF(8.25);
-            fonts << font;
+            if (language.isEmpty()) fonts << font;
         }
-        for (qreal size : {6.0, 11.0, 16.0, 24.0}) {
+        for (qreal size : {6.0, 8.25, 11.0, 16.0, 24.0}) {
             QFont font = QApplication::font();
             font.setPointSizeF(size);
             fonts << font;
@@ -259,6 +271,42 @@ private slots:
                 QVERIFY2(window->centralWidget()->rect().contains(window->footer()->geometry()), qPrintable(where));
             }
         }
+    }
+
+    void everyTextIsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QString("de");
+        QTest::newRow("French") << QString("fr");
+    }
+    void everyTextIsTranslated() {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        const std::string picture = WritePicture(dir.path());
+        // The window empty, then with a hotspot of each kind selected, and the about box.
+        auto texts = [&picture] {
+            ShownEditor shown;
+            auto& [platform, editor, window] = shown;
+            window.render();
+            QStringList all = testing::ReadableTexts(&window) << window.windowTitle();
+            shown.import(picture);
+            QTest::mouseClick(window.skinPicture(), Qt::LeftButton, {}, QPoint(30, 40));
+            QTest::mouseMove(window.skinPicture(), QPoint(10, 10));
+            for (const char* kind : {"mnulaunchfile", "mnuopenfolder", "mnulaunchurl", "mnulaunchdun"}) {
+                window.run(kind);
+                all << testing::ReadableTexts(window.footer());
+            }
+            for (const std::vector<MenuItem>& menu : {editor.skinMenu(), editor.hotspotMenu()}) {
+                for (const MenuItem& item : menu) all << QString::fromStdString(item.caption);
+            }
+            all << testing::ReadableTexts(window.aboutBox());
+            return all;
+        };
+        const QStringList english = texts();
+        QVERIFY(english.contains("Import &pre-1.0 skin.."));
+        QVERIFY(english.contains("Network connection:"));
+        testing::InLanguage inLanguage(language);
+        QCOMPARE(inLanguage.taken(), language);
+        QCOMPARE(testing::Untranslated(english, texts(), language), QStringList());
     }
 
     void everyTextIsReadableInALightAndADarkTheme() {

@@ -263,7 +263,7 @@ TEST_F(SettingsTest, AUtf16SettingsFileIsRefusedByNameAndLeftAsItIs) {
         platform.endCount = 0;
         EXPECT_FALSE(load());
         EXPECT_EQ(platform.messages,
-                  std::vector<std::string>{kMsgWideTextStart + SettingsFilePath(platform) + kMsgWideTextEnd});
+                  std::vector<std::string>{FillPlaceholder(kMsgWideText, "%FILE%", SettingsFilePath(platform))});
         EXPECT_EQ(platform.endCount, 1);
         EXPECT_EQ(platform.readFile("quorvanta.ini"), wide);
     }
@@ -282,12 +282,12 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOncePerFileAndNotWhileTheLockIsHeld) 
         EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinX, "1", path));
         EXPECT_TRUE(platform.messages.empty());  // a message box now would keep every instance waiting
     }
-    const std::string message = kMsgNotWrittenStart + path + kMsgNotWrittenEnd;
+    const std::string message = FillPlaceholder(kMsgNotWritten, "%FILE%", path);
     EXPECT_EQ(platform.messages, std::vector<std::string>{message});
     EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinY, "2", path));
     EXPECT_FALSE(platform.storage().WritePrivateProfileString("Skin 1", kKeySkinX, "3", other));
     EXPECT_EQ(platform.messages,
-              (std::vector<std::string>{message, kMsgNotWrittenStart + other + kMsgNotWrittenEnd}));
+              (std::vector<std::string>{message, FillPlaceholder(kMsgNotWritten, "%FILE%", other)}));
     EXPECT_EQ(platform.readFile("quorvanta.ini"), before);
 }
 

@@ -29,6 +29,7 @@
 #include "profile_store.h"
 #include "qt_platform.h"
 #include "shown_text.h"
+#include "translated_texts.h"
 #include "storage_constants.h"
 #include "window_system.h"
 
@@ -440,6 +441,7 @@ private slots:
     void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<bool>("named");  // a family of its own, which another must not stand in for
+        QTest::addColumn<QString>("language");
         const QFont standard = QApplication::font();
         QFont large = standard;
         large.setPointSizeF(20);
@@ -447,15 +449,20 @@ private slots:
         wide.setPointSizeF(12);
         QFont small = standard;
         small.setPointSizeF(6);
-        QTest::newRow("the desktop's") << standard << false;
-        QTest::newRow("large") << large << false;
-        QTest::newRow("wide") << wide << true;
-        QTest::newRow("small") << small << false;
+        QTest::newRow("the desktop's") << standard << false << QString();
+        QTest::newRow("large") << large << false << QString();
+        QTest::newRow("wide") << wide << true << QString();
+        QTest::newRow("small") << small << false << QString();
+        QTest::newRow("German") << standard << false << QString("de");
+        QTest::newRow("French") << standard << false << QString("fr");
     }
     void everyCaptionShowsWholeWithinItsFrameAtAnyDefaultFont() {
         QFETCH(QFont, font);
         QFETCH(bool, named);
+        QFETCH(QString, language);
         if (named) QCOMPARE(QFontInfo(font).family(), font.family());
+        testing::InLanguage inLanguage(language);
+        QCOMPARE(inLanguage.taken(), language);
         const QFont before = QApplication::font();
         QApplication::setFont(font);
         PreferencesDialog dialog;
@@ -502,6 +509,44 @@ private slots:
                 }
             }
         }
+    }
+
+    void theDialogAndTheMenuAreTranslatedWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QString("de");
+        QTest::newRow("French") << QString("fr");
+    }
+    void theDialogAndTheMenuAreTranslatedWhole() {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        WriteSkin(dir.path(), "1");
+        // What each shows, built in English and then in the language.
+        auto texts = [&dir] {
+            PreferencesDialog dialog;
+            dialog.button("cmdAdd");  // builds it
+            QStringList shown = testing::ReadableTexts(&dialog);
+            RecordingPlatform platform(dir.path().toStdString());
+            PreferencesDialog preferences;
+            LauncherWidgetFactory views(preferences);
+            LauncherProgram program(platform, views, preferences);
+            preferences.attach(program.preferences());
+            if (!program.start()) return QStringList{"no launcher"};
+            std::vector<MenuItem> items = program.menuItems();
+            for (std::size_t n = 0; n < items.size(); ++n) {
+                for (const MenuItem& child : items[n].children) items.push_back(child);
+                if (!items[n].separator) shown << QString::fromStdString(items[n].caption);
+            }
+            program.preferences().open();
+            shown << preferences.windowTitle();
+            return shown;
+        };
+        const QStringList english = texts();
+        QVERIFY(english.contains("Edit sample.qs in skin editor.."));
+        QVERIFY(english.contains("&Add additional launcher"));
+        testing::InLanguage inLanguage(language);
+        QCOMPARE(inLanguage.taken(), language);
+        // "skins/" names a folder, in every language.
+        QCOMPARE(testing::Untranslated(english, texts(), language), QStringList({"skins/", "skins/"}));
     }
 
     void thePopupMenusCaptionsShowWholeAtALargeFont() {

@@ -13,6 +13,7 @@
 #include "files.h"
 #include "profile_store.h"
 #include "storage_constants.h"
+#include "text.h"
 #include "test_files.h"
 #include "unwritable_folder.h"
 
@@ -36,6 +37,15 @@ struct WriteCase {
     const char* value;
     const char* after;
 };
+
+// A translated message may put its placeholders in any order; a value read from a file or a path
+// that holds a placeholder's name stays as it is.
+TEST(Messages, EveryPlaceholderIsFilledOnceFromTheMessageAlone) {
+    EXPECT_EQ(FillPlaceholders("%KEY% in %FILE%: %VALUE% (%KEY%)", {{"%FILE%", "a%KEY%.ini"}, {"%KEY%", "skin_x"},
+                                                                     {"%VALUE%", "%FILE%"}}),
+              "skin_x in a%KEY%.ini: %FILE% (skin_x)");
+    EXPECT_EQ(FillPlaceholders("100% sure, %NAME%", {{"%NAME%", "ok"}}), "100% sure, ok");
+}
 
 TEST(ProfileText, WritesChangeOnlyTheLineConcerned) {
     const WriteCase cases[] = {
@@ -244,7 +254,7 @@ TEST_F(ProfileFileTest, AWriteFollowsNoLinkAnotherUserCouldHavePutAndWritesNoFil
     testing::FakePlatform platform;
     const std::string link = (theirs / "quorvanta.ini").string();
     EXPECT_FALSE(platform.storage().WritePrivateProfileString("S", "a", "2", link));
-    EXPECT_EQ(platform.messages, std::vector<std::string>{kMsgNotWrittenStart + link + kMsgNotWrittenEnd});
+    EXPECT_EQ(platform.messages, std::vector<std::string>{FillPlaceholder(kMsgNotWritten, "%FILE%", link)});
     EXPECT_EQ(ReadFileBytes(m_path), before);
 }
 

@@ -91,7 +91,7 @@ TEST_F(EditorTest, ImportingABitmapFitsTheWindowRoundIt) {
     EXPECT_EQ(s.totalLeft, 5000 - 350);
     EXPECT_EQ(s.totalHotspotsLeft, 5000 - 1430);
     EXPECT_EQ(s.panelTop, 3540 + 510);
-    EXPECT_EQ(platform.dialogRequests[0].title, "Import Bitmap you wish to use as a skin..");
+    EXPECT_EQ(platform.dialogRequests[0].title, "Import the picture you wish to use as a skin..");
 
     SkinEditor wide(platform);
     platform.writeBitmap("art/wide.bmp", 400, 50);
@@ -293,7 +293,7 @@ TEST_F(EditorTest, ThePanelEditsTheHotspotLastClicked) {
         bool browse;
     };
     for (const Row& row : {Row{"mnulaunchurl", "url", "URL:", false}, Row{"mnuopenfolder", "dir", "Folder path:", false},
-                           Row{"mnulaunchdun", "dun", "DUN connection:", false}, Row{"mnulaunchfile", "file", "File path:", true}}) {
+                           Row{"mnulaunchdun", "dun", "Network connection:", false}, Row{"mnulaunchfile", "file", "File path:", true}}) {
         editor.runCommand(row.command);
         EXPECT_EQ(slot(1).temphotspottype, row.kind);
         EXPECT_EQ(editor.screen().pathCaption, row.caption);
@@ -491,6 +491,42 @@ TEST_F(EditorTest, OpeningASkinWithoutItsPictureChangesNothing) {
         EXPECT_EQ(editor.document().skinfile, "");
         EXPECT_EQ(menus(), (Menus{true, false, false, true, true}));
     }
+}
+
+// With every marked text in braces, a message glued from fragments would show braces inside it.
+TEST(EditorTexts, EveryTextTheEditorShowsIsTranslatedWholeBeforeItsValuesGoIn) {
+    FakePlatform platform;
+    platform.translation = [](const char* text) { return "{" + std::string(text) + "}"; };
+    SkinEditor editor{platform};
+    EXPECT_EQ(editor.screen().pathCaption, "{File path:}");
+    EXPECT_EQ(editor.documentName(), "{Untitled}");
+    for (const std::vector<MenuItem>& menu : {editor.skinMenu(), editor.hotspotMenu()}) {
+        for (const MenuItem& item : menu) {
+            if (!item.separator) EXPECT_TRUE(item.caption.starts_with('{') && item.caption.ends_with('}')) << item.caption;
+        }
+    }
+    platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n");
+    platform.writeBitmap("art/face.bmp", 64, 64);
+    const std::string lost = platform.path("skins/lost.qs").string();
+    const std::string missing = platform.path("skins/none.qs").string();
+    editor.openSkinFile(lost);
+    editor.openSkinFile(missing);
+    EXPECT_EQ(platform.messages,
+              (std::vector<std::string>{"{The skin " + lost + " cannot be opened: its picture " +
+                                            platform.path("skins/gone.bmp").string() + " cannot be loaded.}",
+                                        "{The skin " + missing + " cannot be opened: it does not exist.}"}));
+    platform.dialogAnswers.push_back(FileDialogAnswer{platform.path("art/face.bmp").string(), 0});
+    editor.runCommand("loadbmp");
+    ASSERT_FALSE(platform.dialogRequests.empty());
+    EXPECT_EQ(platform.dialogRequests.back().title, "{Import the picture you wish to use as a skin..}");
+    EXPECT_EQ(platform.dialogRequests.back().filters.front().description, "{Pictures (*.png *.bmp *.PNG *.BMP)}");
+    editor.skinPressed(kLeftButton, 300, 300);
+    editor.skinReleased();
+    EXPECT_EQ(editor.targetProblem(), "{No target yet: this hotspot opens nothing.}");
+    editor.runCommand("mnulaunchdun");
+    EXPECT_EQ(editor.screen().pathCaption, "{Network connection:}");
+    editor.runCommand("mnunew");
+    EXPECT_EQ(platform.questions, std::vector<std::string>{"{Save changes to {Untitled}?}"});
 }
 
 // Whatever Open could not open, Save goes on writing the skin it saved last, and only that.

@@ -11,20 +11,30 @@
 #include <QUrl>
 
 #include "gio_calls.h"
+#include "text.h"
 #include "text_conversions.h"
 
 namespace quorvanta {
 namespace {
 
-constexpr const char* kReasonMissing = "it does not exist.";
-constexpr const char* kReasonNoHandler = "no program is set to open it.";
-constexpr const char* kReasonNoGio = "GIO, which opens files with the desktop's programs, could not be loaded.";
-constexpr const char* kReasonNoTextEditor = "no program is set to open plain text.";
-constexpr const char* kReasonNoProgram = "its desktop entry names no program that can be started.";
-constexpr const char* kReasonNotStarted = "it could not be started: ";
-constexpr const char* kReasonNotAddress = "it is not an address.";
-constexpr const char* kReasonNotFolder = "it is not a folder.";
-constexpr const char* kReasonNoNmcli = "nmcli, which brings up network connections, could not be started.";
+// Why a launch did not start, each a sentence that follows "Quorvanta can't open <target>: ".
+constexpr const char* kReasonMissing = QT_TRANSLATE_NOOP("Quorvanta", "it does not exist.");
+constexpr const char* kReasonNoHandler = QT_TRANSLATE_NOOP("Quorvanta", "no program is set to open it.");
+constexpr const char* kReasonNoGio =
+    QT_TRANSLATE_NOOP("Quorvanta", "GIO, which opens files with the desktop's programs, could not be loaded.");
+constexpr const char* kReasonNoTextEditor = QT_TRANSLATE_NOOP("Quorvanta", "no program is set to open plain text.");
+constexpr const char* kReasonNoProgram =
+    QT_TRANSLATE_NOOP("Quorvanta", "its desktop entry names no program that can be started.");
+// %WHY% is the system's reason.
+constexpr const char* kReasonNotStarted = QT_TRANSLATE_NOOP("Quorvanta", "it could not be started: %WHY%.");
+constexpr const char* kReasonNotAddress = QT_TRANSLATE_NOOP("Quorvanta", "it is not an address.");
+constexpr const char* kReasonNotFolder = QT_TRANSLATE_NOOP("Quorvanta", "it is not a folder.");
+constexpr const char* kReasonNoNmcli =
+    QT_TRANSLATE_NOOP("Quorvanta", "nmcli, which brings up network connections, could not be started.");
+constexpr const char* kReasonNmcliCrashed = QT_TRANSLATE_NOOP("Quorvanta", "nmcli stopped unexpectedly.");
+// %WHY% is nmcli's own last line.
+constexpr const char* kReasonNmcliSaid = QT_TRANSLATE_NOOP("Quorvanta", "nmcli: %WHY%");
+constexpr const char* kReasonNmcliCode = QT_TRANSLATE_NOOP("Quorvanta", "nmcli ended with code %CODE%.");
 
 // Starts a program, detached, in folder. GLib takes the path, the arguments and the folder as bytes.
 // why, when given, receives GLib's reason for a failure.
@@ -48,18 +58,20 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-LaunchResult Failed(std::string reason) {
-    return {false, std::move(reason)};
+// A marked reason in the user's language; why fills its %WHY%.
+LaunchResult Failed(const char* reason, const std::string& why = {}) {
+    return {false, FillPlaceholder(ToLocal(Translated(reason)), "%WHY%", why)};
 }
 
 // GIO says "not supported" when nothing handles an address or a file's type.
 LaunchResult GioResult(const GioCalls& gio, gboolean launched, GError* error) {
     if (launched) return {};
-    std::string reason = kReasonNoHandler;
+    // GIO's own message is in the user's language already.
+    LaunchResult result = Failed(kReasonNoHandler);
     if (error && !g_error_matches(error, gio.ioErrorQuark(), G_IO_ERROR_NOT_SUPPORTED))
-        reason = error->message + std::string(".");
+        result.reason = error->message + std::string(".");
     g_clear_error(&error);
-    return Failed(reason);
+    return result;
 }
 
 // With the program the desktop's associations choose, as a file manager opens it; unlike
@@ -73,11 +85,13 @@ LaunchResult OpenWithHandler(const std::string& uri) {
 }
 
 // nmcli's own last word on the failure, when it gave one.
-std::string NmcliReason(const QByteArray& errors, QProcess::ExitStatus status, int code) {
-    if (status == QProcess::CrashExit) return "nmcli stopped unexpectedly.";
+LaunchResult NmcliFailure(const QByteArray& errors, QProcess::ExitStatus status, int code) {
+    if (status == QProcess::CrashExit) return Failed(kReasonNmcliCrashed);
     const QByteArray last = errors.trimmed().split('\n').last().trimmed();
-    if (!last.isEmpty()) return "nmcli: " + last.toStdString();
-    return "nmcli ended with code " + std::to_string(code) + ".";
+    if (!last.isEmpty()) return Failed(kReasonNmcliSaid, last.toStdString());
+    LaunchResult failed = Failed(kReasonNmcliCode);
+    failed.reason = FillPlaceholder(failed.reason, "%CODE%", std::to_string(code));
+    return failed;
 }
 
 }  // namespace
@@ -99,7 +113,7 @@ void OpenFile(const std::string& path, const std::string& baseFolder, const Laun
     if (isFile && ::access(target.c_str(), X_OK) == 0) {
         std::string why;
         if (SpawnDetached(target, {}, baseFolder, &why)) return done(LaunchResult());
-        return done(Failed(kReasonNotStarted + why + "."));
+        return done(Failed(kReasonNotStarted, why));
     }
     if (isFile && target.ends_with(".desktop")) {
         // Started as a file manager starts it: the application the entry describes. GIO refuses
@@ -155,7 +169,7 @@ void ConnectNetwork(const std::string& name, QObject& helpers, LaunchDone done) 
     QObject::connect(process, &QProcess::finished, process,
                      [process, finish](int code, QProcess::ExitStatus status) {
                          if (status == QProcess::NormalExit && code == 0) return finish(LaunchResult());
-                         finish(Failed(NmcliReason(process->readAllStandardError(), status, code)));
+                         finish(NmcliFailure(process->readAllStandardError(), status, code));
                      });
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -191,7 +205,7 @@ LaunchResult StartProgram(const std::string& path, const std::vector<std::string
     if (::access(path.c_str(), F_OK) != 0) return Failed(kReasonMissing);
     std::string why;
     if (SpawnDetached(path, arguments, baseFolder, &why)) return {};
-    return Failed(kReasonNotStarted + why + ".");
+    return Failed(kReasonNotStarted, why);
 }
 
 }  // namespace quorvanta

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "gio_calls.h"
+#include "text.h"
+#include "text_conversions.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -18,7 +20,8 @@ constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kShortcuts = "org.freedesktop.portal.GlobalShortcuts";
 constexpr const char* kRequest = "org.freedesktop.portal.Request";
 constexpr const char* kShortcutId = "show-launcher";
-constexpr const char* kShortcutDescription = "Show launcher";
+// As the desktop's shortcut settings list it.
+constexpr const char* kShortcutDescription = QT_TRANSLATE_NOOP("Quorvanta", "Show launcher");
 
 struct Offer {
     std::function<void()> shown;
@@ -52,7 +55,7 @@ void Bind(Offer* offer) {
     g_variant_builder_init(&shortcuts, G_VARIANT_TYPE("a(sa{sv})"));
     GVariantBuilder details;
     g_variant_builder_init(&details, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&details, "{sv}", "description", g_variant_new_string(kShortcutDescription));
+    g_variant_builder_add(&details, "{sv}", "description", g_variant_new_string(Translated(kShortcutDescription).toUtf8().constData()));
     g_variant_builder_add(&shortcuts, "(sa{sv})", kShortcutId, &details);
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));

@@ -134,12 +134,16 @@ std::shared_ptr<const Region> QtPlatform::MakeRgn(const std::string& bitmapPath,
     return std::make_shared<QtRegion>(std::move(shape->region), std::move(shape->seen));
 }
 
+std::string QtPlatform::translate(const char* text) const {
+    return ToLocal(Translated(text));
+}
+
 void QtPlatform::messageBox(const std::string& text) {
-    ShowMessage(dialogOwner(), FromLocal(m_title), FromLocal(text));
+    ShowMessage(dialogOwner(), Translated(m_title.c_str()), FromLocal(text));
 }
 
 SaveChoice QtPlatform::askToSaveChanges(const std::string& question) {
-    return AskToSaveChanges(dialogOwner(), FromLocal(m_title), FromLocal(question));
+    return AskToSaveChanges(dialogOwner(), Translated(m_title.c_str()), FromLocal(question));
 }
 
 void QtPlatform::showLockNotice(const std::string& text) {

@@ -36,6 +36,7 @@ public:
     void showFrame() override;
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
+    std::string translate(const char* text) const override;
     void messageBox(const std::string& text) override;
     SaveChoice askToSaveChanges(const std::string& question) override;
     void showLockNotice(const std::string& text) override;

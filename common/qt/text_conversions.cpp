@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_conversions.h"
 
+#include "text.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextDocument>
 #include <filesystem>
 
 namespace quorvanta {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate(kTextContext, text);
+}
 
 QString FromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));

@@ -8,6 +8,10 @@
 
 namespace quorvanta {
 
+// A text marked for translation (QT_TRANSLATE_NOOP in context kTextContext, text.h) in the
+// user's language, as the translations installed (translations.h) have it.
+QString Translated(const char* text);
+
 // Texts of the logic are in the system's local 8-bit encoding.
 QString FromLocal(const std::string& text);
 std::string ToLocal(const QString& text);

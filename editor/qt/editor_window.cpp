@@ -69,8 +69,8 @@ AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
       m_window(window),
       m_editor(editor),
       m_logo(new QLabel(this)),
-      m_line1(new QLabel(kAboutLine1, this)),
-      m_line2(new QLabel(kAboutLine2, this)) {
+      m_line1(new QLabel(Translated(kAboutLine1), this)),
+      m_line2(new QLabel(Translated(kAboutLine2), this)) {
     setAttribute(Qt::WA_WindowPropagation);  // the main window's font
     // The main window takes no input while the box shows. Blocked rather than disabled, since a
     // disabled window disables the windows it owns as well.
@@ -292,69 +292,69 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
         const char* shortcut;
     };
     auto addMenu = [&](const char* title, std::initializer_list<Entry> entries) {
-        QMenu* menu = menuBar()->addMenu(title);
+        QMenu* menu = menuBar()->addMenu(tr(title));
         for (const Entry& entry : entries) {
             if (!entry.command) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(entry.caption);
+            QAction* action = menu->addAction(tr(entry.caption));
             if (entry.shortcut) action->setShortcut(QKeySequence(entry.shortcut));
             const std::string command = entry.command;
             connect(action, &QAction::triggered, this, [this, command] { run(command); });
             m_actions[command] = action;
         }
     };
-    addMenu("&File", {{"mnunew", "&New", "Ctrl+N"},
-                      {"mnuopen", "&Open..", "Ctrl+O"},
+    addMenu(QT_TR_NOOP("&File"), {{"mnunew", QT_TR_NOOP("&New"), "Ctrl+N"},
+                      {"mnuopen", QT_TR_NOOP("&Open.."), "Ctrl+O"},
                       {nullptr, nullptr, nullptr},
-                      {"mnusave", "&Save", "Ctrl+S"},
-                      {"mnusaveas", "Save &as..", "Ctrl+Shift+S"},
+                      {"mnusave", QT_TR_NOOP("&Save"), "Ctrl+S"},
+                      {"mnusaveas", QT_TR_NOOP("Save &as.."), "Ctrl+Shift+S"},
                       {nullptr, nullptr, nullptr},
-                      {"mnuimportv3", "Import &pre-1.0 skin..", nullptr},
+                      {"mnuimportv3", QT_TR_NOOP("Import &pre-1.0 skin.."), nullptr},
                       {nullptr, nullptr, nullptr},
-                      {"mnuquit", "&Quit", "Ctrl+Q"}});
+                      {"mnuquit", QT_TR_NOOP("&Quit"), "Ctrl+Q"}});
     // The skins last opened or saved, listed afresh each time the menu opens: another editor
     // may have opened one meanwhile.
     QMenu* file = menuBar()->actions().front()->menu();
-    m_recent = new QMenu("Open &recent", file);
+    m_recent = new QMenu(tr("Open &recent"), file);
     file->insertMenu(file->actions().at(2), m_recent);
     connect(m_recent, &QMenu::aboutToShow, this, &EditorWindow::listRecentSkins);
     // Edit: undo and redo take back and put back each change to the hotspots.
     m_undo = new QUndoStack(this);
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    QAction* undo = m_undo->createUndoAction(this, "&Undo");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = m_undo->createUndoAction(this, tr("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_undo->createRedoAction(this, "&Redo");
+    QAction* redo = m_undo->createRedoAction(this, tr("&Redo"));
     redo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     edit->addAction(undo);
     edit->addAction(redo);
     m_actions["mnuundo"] = undo;
     m_actions["mnuredo"] = redo;
     edit->addSeparator();
-    for (const Entry& entry : {Entry{"mnudelete", "&Delete hotspot", "Del"},
-                               Entry{"mnuselectnext", "Select &next hotspot", "Ctrl+PgDown"},
-                               Entry{"mnuselectprevious", "Select &previous hotspot", "Ctrl+PgUp"}}) {
-        QAction* action = edit->addAction(entry.caption);
+    for (const Entry& entry : {Entry{"mnudelete", QT_TR_NOOP("&Delete hotspot"), "Del"},
+                               Entry{"mnuselectnext", QT_TR_NOOP("Select &next hotspot"), "Ctrl+PgDown"},
+                               Entry{"mnuselectprevious", QT_TR_NOOP("Select &previous hotspot"), "Ctrl+PgUp"}}) {
+        QAction* action = edit->addAction(tr(entry.caption));
         action->setShortcut(QKeySequence(entry.shortcut));
         const std::string command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
         m_actions[command] = action;
     }
     // View: the picture's zoom, which changes nothing in the skin.
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     auto zoomAction = [&](const char* name, const char* caption, QList<QKeySequence> keys, auto act) {
-        QAction* action = view->addAction(caption);
+        QAction* action = view->addAction(tr(caption));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, act);
         m_actions[name] = action;
     };
-    zoomAction("zoomin", "Zoom &in", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, [this] { zoomStep(1); });
-    zoomAction("zoomout", "Zoom &out", {QKeySequence::ZoomOut}, [this] { zoomStep(-1); });
-    zoomAction("zoomactual", "&Actual size", {QKeySequence("Ctrl+0")}, [this] { setZoom(1); });
-    zoomAction("zoomfit", "&Fit in window", {QKeySequence("Ctrl+9")}, [this] { setZoom(fittingZoom()); });
-    addMenu("&Skin", {{"loadbmp", "&Import BMP..", "Ctrl+I"}, {nullptr, nullptr, nullptr}, {"mnuclear", "&Clear hotspots", nullptr}});
-    addMenu("&Help", {{"mnuabout", "&About..", "Ctrl+A"}, {"mnuhelp", "&Help..", "Ctrl+H"}});
+    zoomAction("zoomin", QT_TR_NOOP("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, [this] { zoomStep(1); });
+    zoomAction("zoomout", QT_TR_NOOP("Zoom &out"), {QKeySequence::ZoomOut}, [this] { zoomStep(-1); });
+    zoomAction("zoomactual", QT_TR_NOOP("&Actual size"), {QKeySequence("Ctrl+0")}, [this] { setZoom(1); });
+    zoomAction("zoomfit", QT_TR_NOOP("&Fit in window"), {QKeySequence("Ctrl+9")}, [this] { setZoom(fittingZoom()); });
+    addMenu(QT_TR_NOOP("&Skin"), {{"loadbmp", QT_TR_NOOP("&Import picture.."), "Ctrl+I"}, {nullptr, nullptr, nullptr}, {"mnuclear", QT_TR_NOOP("&Clear hotspots"), nullptr}});
+    addMenu(QT_TR_NOOP("&Help"), {{"mnuabout", QT_TR_NOOP("&About.."), "Ctrl+A"}, {"mnuhelp", QT_TR_NOOP("&Help.."), "Ctrl+H"}});
 
     // The design measured its texts in an 8-point face; the desktop's family at that size keeps
     // them within their places.
@@ -393,7 +393,7 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
 
     m_hint = new QLabel(m_footer);
     m_hint->installEventFilter(this);
-    m_totalCaption = new QLabel("Total hotspots:", m_footer);
+    m_totalCaption = new QLabel(tr("Total hotspots:"), m_footer);
     m_totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total = new QLabel("0", m_footer);
     // Pointer movement over the labels is theirs, not the background's: the hint stays to be clicked.
@@ -403,14 +403,14 @@ EditorWindow::EditorWindow(SkinEditor& editor) : m_editor(editor) {
         label->setAttribute(Qt::WA_NoMousePropagation);
     }
 
-    m_panel = new QGroupBox("Hotspot info", m_footer);
-    m_pathCaption = new QLabel("File path:", m_panel);
+    m_panel = new QGroupBox(tr("Hotspot info"), m_footer);
+    m_pathCaption = new QLabel(m_panel);
     m_path = new QLineEdit(m_panel);
     m_browse = new QPushButton("...", m_panel);
-    m_tipCaption = new QLabel("Tool tip:", m_panel);
+    m_tipCaption = new QLabel(tr("Tool tip:"), m_panel);
     for (QLabel* label : {m_pathCaption, m_tipCaption}) label->setTextFormat(Qt::PlainText);
     m_tip = new QLineEdit(m_panel);
-    m_quit = new QCheckBox("Quit Quorvanta on launch", m_panel);
+    m_quit = new QCheckBox(tr("Quit Quorvanta on launch"), m_panel);
     m_browse->raise();
     connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_editor.pathEdited(ToLocal(text));
@@ -474,8 +474,8 @@ QSize EditorWindow::arrangePanel() {
 }
 
 void EditorWindow::arrange(const EditorScreen& screen) {
-    const QSize addHint = TextRoom(*m_hint, FromLocal(kHintAdd)),
-                dragHint = TextRoom(*m_hint, FromLocal(kHintDrag));
+    const QSize addHint = TextRoom(*m_hint, Translated(kHintAdd)),
+                dragHint = TextRoom(*m_hint, Translated(kHintDrag));
     const int lineGrown = std::max(0, addHint.height() - place(0, 0, 0, 195).height());
     auto grownLine = [&](QRect at) { return at.adjusted(0, 0, 0, lineGrown); };
 
@@ -668,7 +668,7 @@ void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
 
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
-    const QString title = FromLocal(m_editor.documentName()) + "[*] \u2014 " + kEditorTitle;
+    const QString title = FromLocal(m_editor.documentName()) + "[*] \u2014 " + Translated(kEditorTitle);
     if (windowTitle() != title) setWindowTitle(title);
     setWindowModified(m_editor.modified());
     const EditorScreen& screen = m_editor.screen();
@@ -781,7 +781,7 @@ void EditorWindow::restoreEdit(const HotspotEdit& edit) {
 void EditorWindow::listRecentSkins() {
     m_recent->clear();
     const std::vector<std::string> skins = m_editor.recentSkins();
-    if (skins.empty()) m_recent->addAction("No skins yet")->setEnabled(false);
+    if (skins.empty()) m_recent->addAction(tr("No skins yet"))->setEnabled(false);
     int n = 0;
     for (const std::string& path : skins) {
         QString shown = FromLocal(path);

@@ -29,6 +29,8 @@ class SlotWidget;
 // The editor's main window: draws the document and the screen state of SkinEditor and forwards
 // every event to it.
 class EditorWindow : public QMainWindow {
+    Q_OBJECT  // its menus and captions are translated in its own context
+
 public:
     explicit EditorWindow(SkinEditor& editor);
     ~EditorWindow() override;

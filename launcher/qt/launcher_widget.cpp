@@ -75,7 +75,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         const auto* hotspot = static_cast<const HotspotWidget*>(widget());
         if (kind == QAccessible::Name) {
-            return hotspot->tip().isEmpty() ? QStringLiteral("Hotspot %1").arg(hotspot->index()) : hotspot->tip();
+            return hotspot->tip().isEmpty() ? Translated(QT_TRANSLATE_NOOP("Quorvanta", "Hotspot %1")).arg(hotspot->index()) : hotspot->tip();
         }
         if (kind == QAccessible::Description) return {};  // the tip is the name already
         return QAccessibleWidget::text(kind);

@@ -63,7 +63,7 @@ void PreferencesDialog::build() const {
 
 void PreferencesDialog::buildControls() {
     m_built = true;
-    setWindowTitle(kPreferencesCaption);
+    setWindowTitle(Translated(kPreferencesCaption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
 
@@ -94,7 +94,7 @@ void PreferencesDialog::buildControls() {
         onPanel(frame);
     };
     // A label names the control it is the buddy of, for the mnemonic and for screen readers.
-    auto label = [&](const char* caption, int l, int t, int w, int h, bool isBold = false, QWidget* buddy = nullptr) {
+    auto label = [&](const QString& caption, int l, int t, int w, int h, bool isBold = false, QWidget* buddy = nullptr) {
         auto* text = new QLabel(caption, this);
         place(text, l, t, w, h);
         onPanel(text);
@@ -102,7 +102,7 @@ void PreferencesDialog::buildControls() {
         if (buddy) text->setBuddy(buddy);
         return text;
     };
-    auto edit = [&](PreferenceField which, int l, int t, int w, int h, const char* name) {
+    auto edit = [&](PreferenceField which, int l, int t, int w, int h, const QString& name) {
         auto* box = new QLineEdit(this);
         place(box, l, t, w, h);
         box->setAccessibleName(name);
@@ -112,14 +112,14 @@ void PreferencesDialog::buildControls() {
         });
         return box;
     };
-    auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
+    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* push = new QPushButton(caption, this);
         push->setObjectName(name);
         place(push, l, t, w, h);
         push->setAutoDefault(false);
         return push;
     };
-    auto checkBox = [&](const char* caption, int l, int t, int w, int h, PreferenceCheck which) {
+    auto checkBox = [&](const QString& caption, int l, int t, int w, int h, PreferenceCheck which) {
         auto* box = new TwoWayCheckBox(caption, this);
         place(box, l, t, w, h);
         box->setAutoFillBackground(true);
@@ -138,47 +138,47 @@ void PreferencesDialog::buildControls() {
     panel(120, 4320, 3855, 975);
 
     // Created in reading order, which is the order Tab goes through them.
-    QLineEdit* skin1 = edit(PreferenceField::txtSkin1, 1320, 240, 1575, 285, "Skin");
-    label("S&kin:", 240, 270, 450, 195, true, skin1);
+    QLineEdit* skin1 = edit(PreferenceField::txtSkin1, 1320, 240, 1575, 285, tr("Skin"));
+    label(tr("S&kin:"), 240, 270, 450, 195, true, skin1);
     label("skins/", 780, 270, 510, 195);
     QPushButton* browse1 = button("cmdBrowse1", "...", 2880, 240, 375, 285);
-    browse1->setAccessibleName("Choose the skin");
-    QLineEdit* lip = edit(PreferenceField::txtLip, 1320, 840, 375, 285, "Lip, in pixels");
-    label("&Lip:", 240, 870, 330, 195, true, lip);
-    label("pixels", 1800, 870, 390, 195);
-    QLineEdit* out = edit(PreferenceField::txtTolerenceOut, 1320, 1200, 375, 285, "Slide-out tolerance, in pixels");
-    label("Slide-&out tolerance", 1800, 1230, 1350, 195, false, out);
-    QLineEdit* in = edit(PreferenceField::txtTolerenceIn, 1320, 1560, 375, 285, "Slide-in tolerance, in pixels");
-    label("Slide-i&n tolerance", 1800, 1590, 1230, 195, false, in);
-    label("Animation:", 240, 2160, 900, 195, true);
-    m_slideOut = checkBox("Slide o&ut (not recommended)", 1320, 2190, 2415, 255, PreferenceCheck::chkSlideOut);
-    m_slideIn = checkBox("Slide &in", 1320, 2550, 855, 255, PreferenceCheck::chkSlideIn);
-    QLineEdit* speed = edit(PreferenceField::txtSpeed, 1320, 2880, 375, 285, "Speed, in pixels per step");
-    label("s&peed (pixels per step)", 1800, 2910, 1575, 195, false, speed);
+    browse1->setAccessibleName(tr("Choose the skin"));
+    QLineEdit* lip = edit(PreferenceField::txtLip, 1320, 840, 375, 285, tr("Lip, in pixels"));
+    label(tr("&Lip:"), 240, 870, 330, 195, true, lip);
+    label(tr("pixels"), 1800, 870, 390, 195);
+    QLineEdit* out = edit(PreferenceField::txtTolerenceOut, 1320, 1200, 375, 285, tr("Slide-out tolerance, in pixels"));
+    label(tr("Slide-&out tolerance"), 1800, 1230, 1350, 195, false, out);
+    QLineEdit* in = edit(PreferenceField::txtTolerenceIn, 1320, 1560, 375, 285, tr("Slide-in tolerance, in pixels"));
+    label(tr("Slide-i&n tolerance"), 1800, 1590, 1230, 195, false, in);
+    label(tr("Animation:"), 240, 2160, 900, 195, true);
+    m_slideOut = checkBox(tr("Slide o&ut (not recommended)"), 1320, 2190, 2415, 255, PreferenceCheck::chkSlideOut);
+    m_slideIn = checkBox(tr("Slide &in"), 1320, 2550, 855, 255, PreferenceCheck::chkSlideIn);
+    QLineEdit* speed = edit(PreferenceField::txtSpeed, 1320, 2880, 375, 285, tr("Speed, in pixels per step"));
+    label(tr("s&peed (pixels per step)"), 1800, 2910, 1575, 195, false, speed);
     // The sliding direction of a corner: a button that turns H into V and back.
     m_direction = new QPushButton(this);
     m_direction->setObjectName("txtDirection");
     m_direction->setAutoDefault(false);
-    m_direction->setAccessibleName("Sliding direction in corners");
+    m_direction->setAccessibleName(tr("Sliding direction in corners"));
     place(m_direction, 1320, 3240, 375, 285);
     connect(m_direction, &QPushButton::clicked, this, [this] {
         if (m_logic) m_logic->toggleDirection();
     });
-    label("sliding di&rection (in corners)", 1800, 3270, 1905, 195, false, m_direction);
-    QLineEdit* delay = edit(PreferenceField::txtDelay, 1320, 3840, 375, 285, "Delay, in seconds");
-    label("&Delay:", 240, 3870, 555, 195, true, delay);
-    label("seconds (approximate)", 1800, 3870, 1620, 195);
-    label("Instances:", 240, 4470, 900, 195, true);
-    QPushButton* add = button("cmdAdd", "&Add additional launcher", 1320, 4440, 1935, 375);
-    QLineEdit* skin2 = edit(PreferenceField::txtSkin2, 1320, 4920, 1575, 285, "Skin of the additional launcher");
-    label("usin&g...", 3360, 4500, 510, 195, false, skin2);
+    label(tr("sliding di&rection (in corners)"), 1800, 3270, 1905, 195, false, m_direction);
+    QLineEdit* delay = edit(PreferenceField::txtDelay, 1320, 3840, 375, 285, tr("Delay, in seconds"));
+    label(tr("&Delay:"), 240, 3870, 555, 195, true, delay);
+    label(tr("seconds (approximate)"), 1800, 3870, 1620, 195);
+    label(tr("Instances:"), 240, 4470, 900, 195, true);
+    QPushButton* add = button("cmdAdd", tr("&Add additional launcher"), 1320, 4440, 1935, 375);
+    QLineEdit* skin2 = edit(PreferenceField::txtSkin2, 1320, 4920, 1575, 285, tr("Skin of the additional launcher"));
+    label(tr("usin&g..."), 3360, 4500, 510, 195, false, skin2);
     label("skins/", 780, 4950, 510, 195);
     QPushButton* browse2 = button("cmdBrowse2", "...", 2880, 4920, 375, 285);
-    browse2->setAccessibleName("Choose the additional launcher's skin");
-    QPushButton* save = button("cmdSaveChanges", "&Save changes", 4080, 120, 1215, 375);
+    browse2->setAccessibleName(tr("Choose the additional launcher's skin"));
+    QPushButton* save = button("cmdSaveChanges", tr("&Save changes"), 4080, 120, 1215, 375);
     save->setDefault(true);
-    QPushButton* close = button("cmdCancel", "&Close", 4080, 600, 1215, 375);
-    QPushButton* help = button("Command1", "&Help", 4080, 1080, 1215, 375);
+    QPushButton* close = button("cmdCancel", tr("&Close"), 4080, 600, 1215, 375);
+    QPushButton* help = button("Command1", tr("&Help"), 4080, 1080, 1215, 375);
 
     qreal stretchX = 1, stretchY = 1;
     for (const auto& [control, design] : placed) {

@@ -17,6 +17,8 @@ namespace quorvanta {
 // The preferences dialog on screen: controls placed in twips as designed, events forwarded to
 // the Preferences logic.
 class PreferencesDialog : public QDialog, public PreferencesView {
+    Q_OBJECT  // its captions are translated in its own context
+
 public:
     PreferencesDialog();
     void attach(Preferences& logic) { m_logic = &logic; }

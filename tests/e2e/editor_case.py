@@ -29,7 +29,7 @@ class EditorCase(ProgramCase):
             os.makedirs(folder, exist_ok=True)
             os.replace(os.path.join(self.skins, "made.bmp"), picture)
         self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", picture)
+        self.x.answer_file_dialog("Import the picture you wish to use as a skin..", picture)
 
     def open_file_menu(self, editor):
         at = self.x.geometry(editor)

@@ -122,7 +122,7 @@ class InstalledCase(unittest.TestCase):
         editor = self.x.wait_window(EDITOR_WINDOW)[0]
         self.x.activate(editor)
         self.x.key("ctrl+i")
-        self.x.answer_file_dialog("Import Bitmap you wish to use as a skin..", os.path.join(skins, "made.bmp"))
+        self.x.answer_file_dialog("Import the picture you wish to use as a skin..", os.path.join(skins, "made.bmp"))
         wait_for(lambda: self.x.find_colour(FACE), "the picture in the editor")
         self.click_in(editor, 12, 8)  # the File menu
         wait_for(lambda: self.x.popup_menus(editor_process.pid), "the File menu")

@@ -12,6 +12,8 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/program" --component portable >/dev/null
 export QUORVANTA_INSTALLED="$work/program"
 export QUORVANTA_BUILD="$(cd "$build" && pwd)"
+# The programs' own words, whatever the language of the session running the tests.
+export LANGUAGE=en
 cd "$(dirname "$test_file")"
 # The system Python: the X library comes from Debian's package.
 exec /usr/bin/python3 "$(basename "$test_file")"

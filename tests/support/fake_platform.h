@@ -140,6 +140,8 @@ public:
     }
     std::shared_ptr<const Picture> loadPicture(const std::string& path) override;
     std::shared_ptr<const Region> MakeRgn(const std::string& bitmapPath, Rgb key, PixelSize shown) override;
+    // The English text itself, unless a test sets translation to stand in for a language.
+    std::string translate(const char* text) const override { return translation ? translation(text) : text; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
     // Each question is kept, and answered with the next of saveChoices; when none is left, with
     // Discard, as a user who goes on with the command.
@@ -205,6 +207,8 @@ public:
     int frames = 0;
 
     std::vector<std::string> messages;
+
+    std::function<std::string(const char* text)> translation;
     std::vector<std::string> questions;
     std::deque<SaveChoice> saveChoices;
     bool shapeRefused = false;  // true: the window system cannot take any shape

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every catalogue in the folder given is complete, and each translation keeps what the programs
+fill in or act on: its placeholders, its one mnemonic, the dots that say a dialog follows."""
+import glob
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+PLACEHOLDER = re.compile(r"%[A-Z]+%|%[0-9]")
+
+
+def mnemonics(text):
+    return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+def ending(text):
+    return "..." if text.endswith("...") else ".." if text.endswith("..") else ""
+
+
+def problems(path):
+    found = []
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            text = translation.text or "" if translation is not None else ""
+            where = f"{name}: {source!r}"
+            if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished") or not text:
+                found.append(f"{where} is not translated")
+                continue
+            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                found.append(f"{where}: the placeholders differ in {text!r}")
+            if mnemonics(source) != mnemonics(text):
+                found.append(f"{where}: the mnemonic differs in {text!r}")
+            if ending(source) != ending(text):
+                found.append(f"{where}: the ending differs in {text!r}")
+            if source.count("\n") != text.count("\n"):
+                found.append(f"{where}: the lines differ in {text!r}")
+    return found
+
+
+def main():
+    catalogues = sorted(glob.glob(os.path.join(sys.argv[1], "quorvanta_*.ts")))
+    if len(catalogues) < 2:
+        print(f"no catalogues in {sys.argv[1]}")
+        return 1
+    failed = False
+    for path in catalogues:
+        for problem in problems(path):
+            print(f"{os.path.basename(path)}: {problem}")
+            failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
