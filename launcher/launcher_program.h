@@ -44,6 +44,7 @@ public:
 
     int currentInstance() const override { return m_window->settings().lblCurrentInstance; }
     const PreferenceTexts& storedTexts() const override { return m_menu.texts; }
+    ScreenMetrics currentMonitor() const override { return m_window->monitor(); }
     std::optional<std::string> rebuildWindow() override;
 
 private:

@@ -119,6 +119,8 @@ public:
     void TimerTick() { m_motion.TimerTick(); }
     // The user started the program again while this instance runs.
     void WhenCalled() { m_motion.ShowWhenCalled(); }
+    // The monitor the window stands on.
+    ScreenMetrics monitor() const { return m_motion.screen(); }
     // The pointer crossed the window's border: a resting edge watch looks again.
     void PointerMoved() { m_motion.PointerMoved(); }
     void PointerEntered() { m_motion.PointerEntered(); }

@@ -3,6 +3,7 @@
 #include "preferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -31,15 +32,21 @@ struct Placed {
     int x, y, width, height;
 };
 
-// Where a new launcher comes up, so that it can be seen: on the edge the current one docks into
-// (the side of its corner), past the launchers already there, going away from a bottom corner
-// upwards; beside the current one when it floats. Its dock flag, edge, x and y.
+// A monitor in desktop pixels.
+struct Monitor {
+    int left, top, width, height;
+};
+
+// Where a new launcher comes up, so that it can be seen: on the edge of the current one's monitor
+// that it docks into (the side of its corner), past the launchers already there, going away from
+// a bottom corner upwards; beside the current one when it floats. Its dock flag, edge, x and y.
 std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& launchers, const Placed& current,
-                                                 const Placed& added, PixelSize screen) {
+                                                 const Placed& added, const Monitor& screen) {
     constexpr int kGap = 8;
     if (!current.docked) {
         const int x = current.x + current.width + kGap;
-        return {false, current.edge, x + added.width <= screen.width ? x : std::max(0, current.x - kGap - added.width),
+        return {false, current.edge,
+                x + added.width <= screen.left + screen.width ? x : std::max(screen.left, current.x - kGap - added.width),
                 current.y};
     }
     // A corner holds one launcher: the new one goes along the side of it.
@@ -49,22 +56,27 @@ std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& laun
                                                                                          : edge;
     const bool across = side == DockEdge::top || side == DockEdge::bottom;  // it goes along x
     const bool upwards = edge == DockEdge::bottom_right || edge == DockEdge::bottom_left;
+    const int start = across ? screen.left : screen.top;
     const int room = across ? screen.width - added.width : screen.height - added.height;
     int next = across ? current.x : current.y;
     next = upwards ? next - kGap - added.height : next;
     for (const Placed& other : launchers) {
         if (!other.docked || (other.edge != int(side) && other.edge != current.edge)) continue;
+        const bool onMonitor = other.x >= screen.left && other.x < screen.left + screen.width &&
+                               other.y >= screen.top && other.y < screen.top + screen.height;
+        if (!onMonitor) continue;  // the same edge of another monitor
         if (upwards) {
             next = std::min(next, other.y - kGap - added.height);
         } else {
             next = std::max(next, (across ? other.x + other.width : other.y + other.height) + kGap);
         }
     }
-    next = std::clamp(next, 0, std::max(0, room));  // the edge is full: at its far end
+    next = std::clamp(next, start, start + std::max(0, room));  // the edge is full: at its far end
     // Against its edge, whatever the size of its skin.
-    const int against = side == DockEdge::right    ? screen.width - added.width
-                        : side == DockEdge::bottom ? screen.height - added.height
-                                                   : 0;
+    const int against = side == DockEdge::right    ? screen.left + screen.width - added.width
+                        : side == DockEdge::bottom ? screen.top + screen.height - added.height
+                        : side == DockEdge::left   ? screen.left
+                                                   : screen.top;
     return {true, int(side), across ? next : against, across ? against : next};
 }
 
@@ -265,9 +277,14 @@ void Preferences::addInstance() {
                 launchers.push_back(placed(name, *skinName));
         }
         const std::string currentName = InstanceSectionName(m_host.currentInstance());
+        const ScreenMetrics monitor = m_host.currentMonitor();
+        const Monitor pixels{int(std::lround(monitor.left / monitor.twipsPerPixelX)),
+                             int(std::lround(monitor.top / monitor.twipsPerPixelY)),
+                             int(std::lround(monitor.width / monitor.twipsPerPixelX)),
+                             int(std::lround(monitor.height / monitor.twipsPerPixelY))};
         const auto [docked, edge, x, y] =
             NewLauncherPlace(launchers, placed(currentName, settings.read(currentName, kKeySkinPath).value_or("")),
-                             placed(section, skin), m_platform.largestMonitorSize());
+                             placed(section, skin), pixels);
         const std::map<std::string, std::string> chosen = {{kKeySkinPath, skin},
                                                            {kKeySkinDock, docked ? "1" : "0"},
                                                            {kKeyEdge, std::to_string(edge)},

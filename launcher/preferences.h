@@ -43,6 +43,8 @@ public:
     // Destroys the launcher window and builds it again from the settings file; on failure the
     // previous window stays and the reason is returned.
     virtual std::optional<std::string> rebuildWindow() = 0;
+    // The monitor this instance's window stands on.
+    virtual ScreenMetrics currentMonitor() const = 0;
 };
 
 // The logic of the preferences dialog preferencefrm: filling, validating and saving this

@@ -62,11 +62,11 @@ public:
     // The window is dockable and can be placed at its edge: where the display places windows
     // itself, a dockable window floats.
     bool docks() const;
+    // The window's monitor, chosen from where the window stands now.
+    ScreenMetrics screen() const;
 
 private:
     struct Geometry;
-    // The window's monitor, chosen from where the window stands now.
-    ScreenMetrics screen() const;
     Geometry geometry() const;
     Geometry geometryOn(const ScreenMetrics& screen) const;
     // The part of the window that keeps it on its monitor (see PlatformWindow::screenMetrics).

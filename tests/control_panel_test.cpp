@@ -233,6 +233,7 @@ TEST_P(UnwritableSettingsTest, AWriteOfThePreferencesThatFailsIsSaid) {
         fill({{F::txtLip, "9"}});
         program.preferences().save();
     } else {
+        ASSERT_EQ(program.rebuildWindow(), std::nullopt);  // launcher 1 stands where its section says
         dialog.texts[F::txtSkin2] = "other.qs";
         program.preferences().addInstance();
     }
@@ -556,7 +557,7 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
         std::vector<std::array<int, 3>> others;  // launchers docked already: edge, x, y (sample.qs)
         std::array<int, 4> placed;  // the new one's dock flag, edge, x and y
     };
-    // The screen is 1024 x 600.
+    // The monitors are 1024 x 600, and 800 x 600 right of it.
     const Case cases[] = {
         {"below the first on the right edge", "1", "3", 1016, 200, {}, {1, 3, 1004, 216}},
         {"below the lowest there", "1", "3", 1016, 200, {{3, 1016, 300}, {7, 0, 500}}, {1, 3, 1004, 316}},
@@ -566,8 +567,12 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
         {"a bottom corner's: up its side", "1", "6", 0, 592, {{7, 0, 300}}, {1, 7, 0, 282}},
         {"at the far end of a full edge", "1", "7", 0, 590, {}, {1, 7, 0, 590}},
         {"floating: beside it", "0", "3", 100, 50, {}, {0, 3, 116, 50}},
+        {"on the right edge of the other monitor, past those there only", "1", "3", 1816, 100,
+         {{3, 1016, 300}, {3, 1816, 200}}, {1, 3, 1804, 216}},
+        {"floating at the other monitor's right edge: left of it", "0", "3", 1810, 50, {}, {0, 3, 1782, 50}},
     };
     platform.screenHeightPixels = 600;
+    factory.monitors = {{0, 0, 1024, 600}, {1024, 0, 800, 600}};
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -587,6 +592,7 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
             set(section, kKeySkinX, std::to_string(x).c_str());
             set(section, kKeySkinY, std::to_string(y).c_str());
         }
+        ASSERT_EQ(program.rebuildWindow(), std::nullopt);  // launcher 1 stands where its section says
         dialog.texts[F::txtSkin2] = "other.qs";
         program.preferences().addInstance();
         const std::string added = "Skin " + std::to_string(n);

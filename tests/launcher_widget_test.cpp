@@ -78,6 +78,7 @@ public:
     int currentInstance() const override { return 1; }
     const PreferenceTexts& storedTexts() const override { return texts; }
     std::optional<std::string> rebuildWindow() override { return std::nullopt; }
+    ScreenMetrics currentMonitor() const override { return {}; }
     PreferenceTexts texts;
 };
 
