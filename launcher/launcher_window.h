@@ -53,6 +53,9 @@ public:
     // False where the display puts the window where it chooses, not where it is asked: a docked
     // window cannot hide at an edge there, and floats.
     virtual bool placedAsAsked() const { return true; }
+    // The user called the window out: it has the keyboard, so that its menu opens from there,
+    // until the user goes on to another window.
+    virtual void takeKeyboard() {}
 };
 
 // The hidden holder of the popup menu. It outlives the launcher window, so its captions and the
@@ -118,7 +121,10 @@ public:
     // Events of the window's face and of its hotspots (buttons as in window_motion.h).
     void TimerTick() { m_motion.TimerTick(); }
     // The user started the program again while this instance runs.
-    void WhenCalled() { m_motion.ShowWhenCalled(); }
+    void WhenCalled() {
+        m_motion.ShowWhenCalled();
+        m_view.takeKeyboard();
+    }
     // The monitor the window stands on.
     ScreenMetrics monitor() const { return m_motion.screen(); }
     // The pointer crossed the window's border: a resting edge watch looks again.

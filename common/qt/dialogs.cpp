@@ -295,11 +295,19 @@ std::optional<FileDialogAnswer> SaveFileDialog(QWidget* owner, const FileDialogR
     return RunFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
+namespace {
+std::optional<QPoint> g_nextMenuPlace;
+}  // namespace
+
+void PopupNextMenuAt(const QPoint& place) { g_nextMenuPlace = place; }
+
 std::optional<std::string> PopupMenu(const std::vector<MenuItem>& items) {
     QMenu menu;
     std::map<QAction*, std::string> commands;
     AddMenuItems(menu, items, commands);
-    QAction* chosen = menu.exec(TheWindowSystem().popupPosition());
+    const QPoint place = g_nextMenuPlace.value_or(TheWindowSystem().popupPosition());
+    g_nextMenuPlace.reset();
+    QAction* chosen = menu.exec(place);
     if (!chosen || !commands.count(chosen)) return std::nullopt;
     return commands[chosen];
 }

@@ -44,6 +44,9 @@ std::optional<FileDialogAnswer> SaveFileDialog(QWidget* owner, const FileDialogR
 
 // Shows the menu at the cursor; the chosen entry's command, or nullopt.
 std::optional<std::string> PopupMenu(const std::vector<MenuItem>& items);
+// The next popup menu opens at place (in the coordinates Qt places windows by), not at the
+// pointer: one opened from the keyboard.
+void PopupNextMenuAt(const QPoint& place);
 
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget& window);

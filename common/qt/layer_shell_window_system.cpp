@@ -153,6 +153,15 @@ void LayerShellWindowSystem::standAsDock(QWidget& window) {
     SetLayerFromFlags(window);
 }
 
+void LayerShellWindowSystem::lendKeyboard(QWidget& window, bool keep) {
+    // A layer surface is given the keyboard by the compositor only while it asks for it.
+    if (LayerShellQt::Window* layer = LayerOf(window)) {
+        layer->setKeyboardInteractivity(keep ? LayerShellQt::Window::KeyboardInteractivityOnDemand
+                                             : LayerShellQt::Window::KeyboardInteractivityNone);
+    }
+    QtWindowSystem::lendKeyboard(window, keep);
+}
+
 void LayerShellWindowSystem::keepOffTaskbar(QWidget&) {}  // layer surfaces are in no task bar
 
 void LayerShellWindowSystem::raiseWindow(QWidget&) {}  // the compositor stacks a layer

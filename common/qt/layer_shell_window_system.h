@@ -37,6 +37,7 @@ public:
     void raiseWindow(QWidget& window) override;
     void ownerLayerChanged(QWidget& owner) override;
     void placeOnMonitor(QWidget& window, const QRect& rect, QScreen* monitor) override;
+    void lendKeyboard(QWidget& window, bool keep) override;
     void sendWindowChanges() override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
     QPoint pointerPosition() const override;

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "dialogs.h"
 
@@ -33,6 +34,14 @@ void QtWindowSystem::placeOnMonitor(QWidget&, const QRect&, QScreen*) {}
 void QtWindowSystem::placeNativeWindow(QWidget&, const QRect&) {}
 
 void QtWindowSystem::takeKeyboardBack(QWidget& window) { window.activateWindow(); }
+
+void QtWindowSystem::lendKeyboard(QWidget& window, bool keep) {
+    QWindow* native = window.windowHandle();
+    if (!native) return;
+    // On the native window only: the widget's flags are left alone, as changing them would hide it.
+    native->setFlag(Qt::WindowDoesNotAcceptFocus, !keep);
+    if (keep) takeKeyboardBack(window);
+}
 
 void QtWindowSystem::sendWindowChanges() {}
 

@@ -20,6 +20,7 @@ public:
     void placeOnMonitor(QWidget& window, const QRect& rect, QScreen* monitor) override;
     void placeNativeWindow(QWidget& window, const QRect& rect) override;
     void takeKeyboardBack(QWidget& window) override;
+    void lendKeyboard(QWidget& window, bool keep) override;
     void sendWindowChanges() override;
     bool fitsShapeRequest(const QRegion& region) const override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;

@@ -44,6 +44,7 @@ public:
     void setOwner(QWidget& window, QWidget& owner) override;
     void placeNativeWindow(QWidget& window, const QRect& rect) override;
     void takeKeyboardBack(QWidget& window) override;
+    void lendKeyboard(QWidget& window, bool keep) override;
     void sendWindowChanges() override;
     bool fitsShapeRequest(const QRegion& region) const override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;

@@ -4,6 +4,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "monitors.h"
 #include "pictures.h"
 #include "skin_description.h"
+#include "dialogs.h"
 #include "text_conversions.h"
 #include "units.h"
 #include "window_system.h"
@@ -572,6 +574,29 @@ void LauncherWidget::enterEvent(QEnterEvent*) {
 
 void LauncherWidget::leaveEvent(QEvent*) {
     if (m_logic) m_logic->PointerMoved();
+}
+
+void LauncherWidget::takeKeyboard() {
+    if (!isVisible()) return;
+    m_keyboardLent = true;
+    TheWindowSystem().lendKeyboard(*this, true);
+}
+
+void LauncherWidget::changeEvent(QEvent* event) {
+    // Once the keyboard is passed on, the window takes none again: clicks on it must not.
+    if (event->type() == QEvent::ActivationChange && m_keyboardLent && !isActiveWindow()) {
+        m_keyboardLent = false;
+        TheWindowSystem().lendKeyboard(*this, false);
+    }
+    QWidget::changeEvent(event);
+}
+
+void LauncherWidget::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey || !m_logic) return QWidget::keyPressEvent(event);
+    PopupNextMenuAt(TheWindowSystem().toQtCoordinates(*this, m_place.center()));
+    m_logic->MouseUp(kRightButton);
 }
 
 }  // namespace quorvanta

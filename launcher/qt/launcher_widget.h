@@ -52,6 +52,7 @@ public:
     void showArrowPointer() override;
     void showNotice(const std::string& text, int milliseconds) override;
     bool placedAsAsked() const override;
+    void takeKeyboard() override;
 
     // The logic that receives this window's events.
     void attach(LauncherWindow& logic);
@@ -68,6 +69,9 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The menu key, or Shift+F10, opens the popup menu beside the window while it has the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setOnTop(bool onTop);
@@ -103,6 +107,7 @@ private:
     QLabel* m_notice = nullptr;
     QTimer m_noticeTimer;
     bool m_awaitsMotion = false;
+    bool m_keyboardLent = false;  // takeKeyboard lent it the keyboard, until it is passed on
 };
 
 // Where a note of the given size goes beside a window: on the side with more room on the

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The installed launcher among other windows, under the window manager QUORVANTA_WM names: no
 task-bar or pager entry, its popup menu, tool tips and hand pointer, its place above or among
-normal windows, docking and always-on-top switched while it runs, and its dialogs stacked above
-it and giving the keyboard back."""
+normal windows, docking and always-on-top switched while it runs, its dialogs stacked above
+it and giving the keyboard back, and the keyboard it has when called out."""
 import os
 import unittest
 
@@ -166,6 +166,31 @@ class LauncherDesktopTest(ProgramCase):
         self.x.window_under(self.SCREEN[0] - 2, TOP + 50)  # on the lip, which the other window covers
         wait_for(lambda: self.x.geometry(window)["x"] == right, "the launcher out")
         wait_for(lambda: self.x.is_above(window, cover), "the launcher over the other window")
+
+    def test_called_out_it_has_the_keyboard_for_its_menu_until_the_user_goes_on(self):
+        other = self.other_window()
+        window = self.start()
+        self.x.activate(other)
+        self.assertEqual(self.run_program("quorvanta", arguments=("--show",)).wait(10), 0)
+        wait_for(lambda: self.x.focus_in(window), "the keyboard on the launcher called out")
+        for keys in ("Menu", "shift+F10"):
+            self.x.key(keys)
+            menus = wait_for(lambda: self.x.popup_menus(self.process.pid), f"the menu opened with {keys}")
+            menu = self.x.geometry(menus[0])
+            self.assertTrue(LEFT <= menu["x"] < LEFT + WIN_W and TOP <= menu["y"] < TOP + WIN_H,
+                            f"the menu at {menu}, over the launcher rather than at the pointer")
+            self.x.key("Escape")
+            wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
+        self.x.key("Menu")
+        wait_for(lambda: self.x.popup_menus(self.process.pid), "the menu")
+        self.x.key("Up", "Up", "Up", "Return")  # past Quit and Help.. to About..
+        self.x.wait_window("^Quorvanta$")
+        self.x.confirm_message()
+        # Once the user has gone on to another window, the launcher takes the keyboard no more,
+        # not even from a click that opens its menu.
+        self.x.activate(other)
+        self.choose(OPEN, "Escape")
+        stays(lambda: self.x.focus_in(other), "the keyboard with the other window", seconds=0.5)
 
     def test_dialogs_belong_to_their_window_and_give_the_keyboard_back(self):
         x = 50  # clear of the dialogs in the middle of the screen

@@ -4,7 +4,8 @@
 wayland_session.COMPOSITORS): where X windows stand where they ask, a docked launcher hides at its
 lip, comes out when the compositor's pointer reaches it and hides again when the pointer goes, onto
 a native Wayland window where one can be shown; where the compositor places X windows itself, it
-never becomes a tile or a lip in the middle of the screen, and says why it floats."""
+never becomes a tile or a lip in the middle of the screen, and says why it floats. Called out, it
+has the keyboard where the compositor gives it to a window that asks."""
 import os
 import re
 import unittest
@@ -73,6 +74,18 @@ class LauncherWaylandTest(ProgramCase):
             self.x.move_pointer(*AWAY)
         wait_for(lambda: self.on_screen(window) == HIDDEN, "the launcher hidden again")
         self.assertEqual(self.notes(), [])
+
+    def test_called_out_it_has_the_keyboard_and_its_menu_opens_from_there(self):
+        if not self.x.activates_x_windows:
+            self.skipTest(f"{self.x.wm_name} keeps the keyboard where it is when a window asks for it")
+        self.process = self.run_program()
+        window = self.x.wait_window(CAPTION)[0]
+        self.assertEqual(self.run_program("quorvanta", arguments=("--show",)).wait(10), 0)
+        wait_for(lambda: self.x.focus_in(window), "the keyboard on the launcher called out")
+        self.x.key("Menu")
+        wait_for(lambda: self.x.popup_menus(self.process.pid), "the menu opened from the keyboard")
+        self.x.key("Escape")
+        wait_for(lambda: not self.x.popup_menus(self.process.pid), "the menu to close")
 
     def test_where_the_compositor_places_x_windows_a_docked_launcher_floats_whole_and_says_so_once(self):
         if self.x.places_x_windows:

@@ -65,6 +65,11 @@ class CompositorSession(XSession):
         return self.row["pointer"]
 
     @property
+    def activates_x_windows(self):
+        """Whether the compositor gives the keyboard to an X window that asks to be activated."""
+        return self.row["activates"]
+
+    @property
     def places_x_windows(self):
         """Whether X windows stand where they ask to (a docked launcher can hide at an edge)."""
         return self.row["places"]
@@ -259,10 +264,12 @@ def _start_weston(session):
 # Each compositor: how it starts, how a test moves its pointer, and whether X windows stand where
 # they ask. weston's headless XWayland ends at the first XTEST motion: placement checks only.
 COMPOSITORS = {
-    "mutter": {"start": _start_mutter, "pointer": POINTER_OUTER_WARP, "places": True},
-    "kwin_wayland": {"start": _start_kwin, "pointer": POINTER_XTEST, "places": True},
-    "sway": {"start": _start_sway, "pointer": POINTER_XTEST, "places": False},
-    "weston": {"start": _start_weston, "pointer": None, "places": False},
+    "mutter": {"start": _start_mutter, "pointer": POINTER_OUTER_WARP, "places": True, "activates": True},
+    "kwin_wayland": {"start": _start_kwin, "pointer": POINTER_XTEST, "places": True, "activates": True},
+    # sway marks a window that asks to be activated as urgent (its focus_on_window_activation);
+    # weston's X window manager passes no such request on.
+    "sway": {"start": _start_sway, "pointer": POINTER_XTEST, "places": False, "activates": False},
+    "weston": {"start": _start_weston, "pointer": None, "places": False, "activates": False},
 }
 
 
