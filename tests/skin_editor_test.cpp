@@ -502,7 +502,8 @@ TEST(EditorTexts, EveryTextTheEditorShowsIsTranslatedWholeBeforeItsValuesGoIn) {
     EXPECT_EQ(editor.documentName(), "{Untitled}");
     for (const std::vector<MenuItem>& menu : {editor.skinMenu(), editor.hotspotMenu()}) {
         for (const MenuItem& item : menu) {
-            if (!item.separator) EXPECT_TRUE(item.caption.starts_with('{') && item.caption.ends_with('}')) << item.caption;
+            if (item.separator) continue;
+            EXPECT_TRUE(item.caption.starts_with('{') && item.caption.ends_with('}')) << item.caption;
         }
     }
     platform.writeFile("skins/lost.qs", "[Init Skin]\nlauncher_build=17\nbmp_path=gone.bmp\n");
