@@ -72,8 +72,8 @@ inline constexpr const char* kMsgCreatingSettings = QT_TRANSLATE_NOOP(
 // The section of the launcher a start was for is not in the settings file.
 inline constexpr const char* kMsgNoInstanceSection = QT_TRANSLATE_NOOP(
     "Quorvanta",
-    "Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The count of launchers "
-    "to start has been put back to the first; start Quorvanta again.");
+    "Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The next start begins "
+    "again with the first launcher; start Quorvanta again.");
 // A setting that is no number the launcher can use, replaced by its default at start.
 inline constexpr const char* kMsgSettingReplaced = QT_TRANSLATE_NOOP(
     "Quorvanta",

@@ -11,6 +11,8 @@
 namespace quorvanta {
 
 inline constexpr const char* kEditorTitle = QT_TRANSLATE_NOOP("Quorvanta", "Quorvanta Skin Editor");
+// The window's title: %NAME% is the skin's, [*] where Qt marks unsaved changes.
+inline constexpr const char* kEditorWindowTitle = QT_TRANSLATE_NOOP("Quorvanta", "%NAME%[*] \u2014 Quorvanta Skin Editor");
 inline constexpr const char* kEditorDesktopName = "quorvanta-editor";
 inline constexpr const char* kEditorCommand = "quorvanta-editor";  // as installed
 inline constexpr int kSlotCount = 40;

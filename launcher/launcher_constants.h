@@ -46,7 +46,8 @@ inline constexpr const char* kMenuNotepad = QT_TRANSLATE_NOOP("Quorvanta", "Edit
 inline constexpr const char* kMenuSkinEditor = QT_TRANSLATE_NOOP("Quorvanta", "Edit %NAME% in skin editor..");
 
 // What the desktop's menus and login start say of the launcher.
-inline constexpr const char* kDesktopComment = "Open programs, folders and web pages from a skinned launcher";
+inline constexpr const char* kDesktopComment =
+    QT_TRANSLATE_NOOP("Quorvanta", "Open programs, folders and web pages from a skinned launcher");
 
 // Failures of Start at login; each names the file.
 inline constexpr const char* kMsgAutostartNotWritten =

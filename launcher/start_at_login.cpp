@@ -60,11 +60,13 @@ bool StartsAtLogin(const PlatformServices& platform) {
 bool SetStartAtLogin(PlatformServices& platform, bool start) {
     const ProgramLayout layout = platform.layout();
     if (!start) return platform.storage().deleteFile(layout.autostartFile);
-    const std::optional<std::string> entry = AutostartEntry(layout.launcherProgram);
+    // The entry is the user's own: it says what it is in the user's language.
+    const std::optional<std::string> entry =
+        AutostartEntry(layout.launcherProgram, platform.translate(kDesktopComment));
     return entry && platform.storage().saveFile(layout.autostartFile, *entry);
 }
 
-std::optional<std::string> AutostartEntry(const std::string& program) {
+std::optional<std::string> AutostartEntry(const std::string& program, const std::string& comment) {
     // GIO looks for the program an entry names before it turns "%%" back into "%", so it never
     // finds one whose path holds "%"; only a shell named first could run it, and no start of
     // ours goes through a shell.
@@ -72,7 +74,7 @@ std::optional<std::string> AutostartEntry(const std::string& program) {
     return std::string("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=") +
-           kLauncherTitle + "\n" + "Comment=" + kDesktopComment + "\n" +
+           kLauncherTitle + "\n" + "Comment=" + comment + "\n" +
            "Exec=" + DesktopExecArgument(program) + "\n" +
            "Icon=" + kLauncherProgram + "\n" +
            "Terminal=false\n";

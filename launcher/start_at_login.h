@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "launcher_constants.h"
 #include "platform.h"
 
 namespace quorvanta {
@@ -17,10 +18,10 @@ bool StartsAtLogin(const PlatformServices& platform);
 // Writes or removes the entry; false when that failed.
 bool SetStartAtLogin(PlatformServices& platform, bool start);
 
-// The entry's text for the given executable; nullopt for a path that desktops could not read
-// from an entry: one that is not UTF-8, holds a control character other than tab, line feed
-// and carriage return, or holds "%".
-std::optional<std::string> AutostartEntry(const std::string& program);
+// The entry's text for the given executable, with comment for what it is; nullopt for a path
+// that desktops could not read from an entry: one that is not UTF-8, holds a control character
+// other than tab, line feed and carriage return, or holds "%".
+std::optional<std::string> AutostartEntry(const std::string& program, const std::string& comment = kDesktopComment);
 // One argument of a desktop entry's Exec key, quoted so that any path reads back as itself.
 std::string DesktopExecArgument(const std::string& argument);
 

@@ -570,6 +570,8 @@ TEST_F(ControlPanelTest, ANewLauncherComesUpWhereItCanBeSeenAlongTheCurrentOnesE
         {"on the right edge of the other monitor, past those there only", "1", "3", 1816, 100,
          {{3, 1016, 300}, {3, 1816, 200}}, {1, 3, 1804, 216}},
         {"floating at the other monitor's right edge: left of it", "0", "3", 1810, 50, {}, {0, 3, 1782, 50}},
+        {"floating on the other monitor: beside it there", "0", "3", 1100, 50, {}, {0, 3, 1116, 50}},
+        {"on the left edge of the other monitor", "1", "7", 1024, 100, {}, {1, 7, 1024, 116}},
     };
     platform.screenHeightPixels = 600;
     factory.monitors = {{0, 0, 1024, 600}, {1024, 0, 800, 600}};
@@ -669,6 +671,11 @@ TEST_F(ControlPanelTest, EveryTextTheLauncherShowsIsTranslatedWholeBeforeItsValu
         EXPECT_EQ(view().notices, step.notices);
     }
     EXPECT_EQ(dialog.caption, "{Quorvanta Preferences}");
+    // The login start's entry, the user's own, says what it is in the user's language.
+    translated.runMenuCommand("mnustartatlogin");
+    EXPECT_NE(platform.readFile("config/autostart/quorvanta.desktop")
+                  .find("\nComment={Open programs, folders and web pages from a skinned launcher}\n"),
+              std::string::npos);
 }
 
 TEST_F(ControlPanelTest, TheSetupAndHelpCommandsOpenTheSkinAndTheManualAndSayWhatFailed) {

@@ -12,10 +12,6 @@
         <translation>Quorvanta hat in seinem Ordner keine Einstellungsdatei gefunden und deshalb eine mit den Standardeinstellungen angelegt. Von Ihnen erstellte oder installierte Skins bleiben unverändert.</translation>
     </message>
     <message>
-        <source>Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The count of launchers to start has been put back to the first; start Quorvanta again.</source>
-        <translation>Quorvanta kann nicht starten: %FILE% enthält keinen Abschnitt [%SECTION%] für diesen Starter. Die Anzahl der Starter wurde auf einen zurückgesetzt; starten Sie Quorvanta erneut.</translation>
-    </message>
-    <message>
         <source>In %FILE%, section [%SECTION%], the value of %KEY% is &quot;%VALUE%&quot;, which is not a number Quorvanta can use. Quorvanta uses %DEFAULT% instead; the file keeps its text until the preferences are saved.</source>
         <translation>In %FILE%, Abschnitt [%SECTION%], hat %KEY% den Wert „%VALUE%“; das ist keine Zahl, die Quorvanta verwenden kann. Quorvanta verwendet stattdessen %DEFAULT%; der Text in der Datei bleibt erhalten, bis die Einstellungen gespeichert werden.</translation>
     </message>
@@ -535,6 +531,38 @@ Ein per Skin gestaltbarer Desktop-Starter: ein geformtes Fenster, dessen Hotspot
         <source>Show the version and exit.</source>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
+    <message>
+        <source>instance %NUMBER% runs without a claim on a single copy: %WHY%</source>
+        <translation>Starter %NUMBER% läuft, ohne sich als einzige Kopie auszuweisen: %WHY%</translation>
+    </message>
+    <message>
+        <source>there is no folder for it that only the user can write.</source>
+        <translation>es gibt dafür keinen Ordner, in den nur der Benutzer schreiben kann.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process; this start ends.</source>
+        <translation>Starter %NUMBER% läuft bereits in einem anderen Prozess; dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process, which was called to the front; this start ends.</source>
+        <translation>Starter %NUMBER% läuft bereits in einem anderen Prozess, der in den Vordergrund geholt wurde; dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process, which did not answer the call; this start ends.</source>
+        <translation>Starter %NUMBER% läuft bereits in einem anderen Prozess, der auf den Aufruf nicht geantwortet hat; dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>Open programs, folders and web pages from a skinned launcher</source>
+        <translation>Programme, Ordner und Webseiten aus einem Starter mit Skin öffnen</translation>
+    </message>
+    <message>
+        <source>%NAME%[*] — Quorvanta Skin Editor</source>
+        <translation>%NAME%[*] — Quorvanta-Skin-Editor</translation>
+    </message>
+    <message>
+        <source>Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The next start begins again with the first launcher; start Quorvanta again.</source>
+        <translation>Quorvanta kann nicht starten: %FILE% enthält keinen Abschnitt [%SECTION%] für diesen Starter. Der nächste Start beginnt wieder mit dem ersten Starter; starten Sie Quorvanta erneut.</translation>
+    </message>
 </context>
 <context>
     <name>quorvanta::EditorWindow</name>
@@ -584,7 +612,7 @@ Ein per Skin gestaltbarer Desktop-Starter: ein geformtes Fenster, dessen Hotspot
     </message>
     <message>
         <source>&amp;Delete hotspot</source>
-        <translation>Hotspot &amp;löschen</translation>
+        <translation>Hotspot &amp;entfernen</translation>
     </message>
     <message>
         <source>Select &amp;next hotspot</source>

@@ -12,10 +12,6 @@
         <translation>Quorvanta n’a trouvé aucun fichier de paramètres dans son dossier et en a donc créé un avec les paramètres par défaut. Les thèmes que vous avez créés ou installés ne sont pas modifiés.</translation>
     </message>
     <message>
-        <source>Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The count of launchers to start has been put back to the first; start Quorvanta again.</source>
-        <translation>Quorvanta ne peut pas démarrer&#xa0;: %FILE% ne contient pas de section [%SECTION%] pour ce lanceur. Seul le premier lanceur sera désormais démarré&#xa0;; relancez Quorvanta.</translation>
-    </message>
-    <message>
         <source>In %FILE%, section [%SECTION%], the value of %KEY% is &quot;%VALUE%&quot;, which is not a number Quorvanta can use. Quorvanta uses %DEFAULT% instead; the file keeps its text until the preferences are saved.</source>
         <translation>Dans %FILE%, section [%SECTION%], la valeur de %KEY% est «&#xa0;%VALUE%&#xa0;», qui n’est pas un nombre utilisable par Quorvanta. Quorvanta utilise %DEFAULT% à la place&#xa0;; le fichier conserve ce texte jusqu’à ce que les préférences soient enregistrées.</translation>
     </message>
@@ -534,6 +530,38 @@ Un lanceur de bureau à thèmes&#xa0;: une fenêtre de forme libre dont les zone
     <message>
         <source>Show the version and exit.</source>
         <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% runs without a claim on a single copy: %WHY%</source>
+        <translation>le lanceur %NUMBER% s’exécute sans garantie d’être le seul exemplaire&#xa0;: %WHY%</translation>
+    </message>
+    <message>
+        <source>there is no folder for it that only the user can write.</source>
+        <translation>aucun dossier accessible en écriture au seul utilisateur n’est disponible pour cela.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process; this start ends.</source>
+        <translation>le lanceur %NUMBER% s’exécute déjà dans un autre processus&#xa0;; ce démarrage s’arrête.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process, which was called to the front; this start ends.</source>
+        <translation>le lanceur %NUMBER% s’exécute déjà dans un autre processus, qui a été ramené au premier plan&#xa0;; ce démarrage s’arrête.</translation>
+    </message>
+    <message>
+        <source>instance %NUMBER% already runs in another process, which did not answer the call; this start ends.</source>
+        <translation>le lanceur %NUMBER% s’exécute déjà dans un autre processus, qui n’a pas répondu à l’appel&#xa0;; ce démarrage s’arrête.</translation>
+    </message>
+    <message>
+        <source>Open programs, folders and web pages from a skinned launcher</source>
+        <translation>Ouvrir programmes, dossiers et pages web depuis un lanceur à thèmes</translation>
+    </message>
+    <message>
+        <source>%NAME%[*] — Quorvanta Skin Editor</source>
+        <translation>%NAME%[*] — Éditeur de thèmes Quorvanta</translation>
+    </message>
+    <message>
+        <source>Quorvanta cannot start: %FILE% has no section [%SECTION%] for this launcher. The next start begins again with the first launcher; start Quorvanta again.</source>
+        <translation>Quorvanta ne peut pas démarrer : %FILE% ne contient pas de section [%SECTION%] pour ce lanceur. Le prochain démarrage reprendra au premier lanceur ; relancez Quorvanta.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 
 #include "call_socket.h"
 #include "files.h"
+#include "text.h"
+#include "text_conversions.h"
 #include "storage_constants.h"
 
 namespace quorvanta {
@@ -54,16 +56,37 @@ InstanceClaims::InstanceClaims() = default;
 
 InstanceClaims::~InstanceClaims() = default;
 
+namespace {
+
+// What a start says of its claim on standard error; %NUMBER% is the instance, %WHY% the reason.
+constexpr const char* kRunsUnclaimed =
+    QT_TRANSLATE_NOOP("Quorvanta", "instance %NUMBER% runs without a claim on a single copy: %WHY%");
+constexpr const char* kNoClaimFolder =
+    QT_TRANSLATE_NOOP("Quorvanta", "there is no folder for it that only the user can write.");
+constexpr const char* kAlreadyRuns =
+    QT_TRANSLATE_NOOP("Quorvanta", "instance %NUMBER% already runs in another process; this start ends.");
+constexpr const char* kAlreadyRunsCalled = QT_TRANSLATE_NOOP(
+    "Quorvanta", "instance %NUMBER% already runs in another process, which was called to the front; this start ends.");
+constexpr const char* kAlreadyRunsSilent = QT_TRANSLATE_NOOP(
+    "Quorvanta", "instance %NUMBER% already runs in another process, which did not answer the call; this start ends.");
+
+void Say(const char* text, int number, const std::string& why = {}) {
+    const std::string line =
+        FillPlaceholders(ToLocal(Translated(text)), {{"%NUMBER%", std::to_string(number)}, {"%WHY%", why}});
+    std::fprintf(stderr, "%s: %s\n", kLauncherProgram, line.c_str());
+}
+
+}  // namespace
+
 bool InstanceClaims::claim(int number, bool call, const std::string& programFolder) {
     if (m_claims.count(number)) return true;
     const std::string path = ClaimPath(number, programFolder);
     // A claim that cannot be made says nothing of another copy: rather run than not.
     auto unclaimed = [number](const std::string& why) {
-        std::fprintf(stderr, "%s: instance %d runs without a claim on a single copy: %s\n", kLauncherProgram, number,
-                     why.c_str());
+        Say(kRunsUnclaimed, number, why);
         return true;
     };
-    if (path.empty()) return unclaimed("there is no folder for it that only the user can write.");
+    if (path.empty()) return unclaimed(ToLocal(Translated(kNoClaimFolder)));
     auto claim = std::make_unique<Claim>();
     // The lock is the file's flock, which ends with its process however it ends, so whatever a
     // file left behind holds, garbage or nothing, is no claim. Its name sits in the user's own
@@ -74,13 +97,8 @@ bool InstanceClaims::claim(int number, bool call, const std::string& programFold
     if (::flock(claim->lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) return unclaimed(lockFile + ": " + std::strerror(errno) + ".");
         // Being called is all the message: the running copy knows what to do.
-        const char* told = "";
-        if (call) {
-            told = CallSocketAt(path + ".socket", 2000) ? ", which was called to the front"
-                                                        : ", which did not answer the call";
-        }
-        std::fprintf(stderr, "%s: instance %d already runs in another process%s; this start ends.\n",
-                     kLauncherProgram, number, told);
+        Say(!call ? kAlreadyRuns : CallSocketAt(path + ".socket", 2000) ? kAlreadyRunsCalled : kAlreadyRunsSilent,
+            number);
         return false;
     }
     // The lock is ours, so a socket left there is a crashed copy's, and is replaced.

@@ -154,8 +154,9 @@ void LayerShellWindowSystem::standAsDock(QWidget& window) {
 }
 
 void LayerShellWindowSystem::lendKeyboard(QWidget& window, bool keep) {
-    // A layer surface is given the keyboard by the compositor only while it asks for it.
-    if (LayerShellQt::Window* layer = LayerOf(window)) {
+    // A layer surface has the keyboard only while it asks for it: one that has it asks until it goes.
+    LayerShellQt::Window* layer = LayerOf(window);
+    if (layer && (keep || !window.isActiveWindow())) {
         layer->setKeyboardInteractivity(keep ? LayerShellQt::Window::KeyboardInteractivityOnDemand
                                              : LayerShellQt::Window::KeyboardInteractivityNone);
     }

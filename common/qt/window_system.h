@@ -51,8 +51,9 @@ public:
     // Makes the window active again after a window of its own closed. Window managers skip a
     // window kept off the task bar when they pass the keyboard on, so it is asked for.
     virtual void takeKeyboardBack(QWidget& window) = 0;
-    // Gives a shown window that takes no keyboard (Qt::WindowDoesNotAcceptFocus) the keyboard
-    // until it is passed on (keep false): a dock the user called out from the keyboard.
+    // Lets a shown window that takes no keyboard (Qt::WindowDoesNotAcceptFocus) have it, and asks
+    // for it: a dock the user called out from the keyboard. With keep false the window takes none
+    // again, though one that has it may keep it until it passes it on.
     virtual void lendKeyboard(QWidget& window, bool keep) = 0;
     // Window changes may wait for the event loop before they reach the display: sends them now.
     virtual void sendWindowChanges() = 0;

@@ -668,7 +668,8 @@ void EditorWindow::arrangeWhenChanged(const EditorScreen& screen) {
 
 void EditorWindow::render() {
     const EditorDocument& doc = m_editor.document();
-    const QString title = FromLocal(m_editor.documentName()) + "[*] \u2014 " + Translated(kEditorTitle);
+    const QString title =
+        Translated(kEditorWindowTitle).replace(QLatin1String("%NAME%"), FromLocal(m_editor.documentName()));
     if (windowTitle() != title) setWindowTitle(title);
     setWindowModified(m_editor.modified());
     const EditorScreen& screen = m_editor.screen();

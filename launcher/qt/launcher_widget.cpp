@@ -98,6 +98,7 @@ protected:
 };
 
 constexpr int kNoticeGap = 4;  // pixels between the window and its note
+constexpr int kKeyboardLoanWait = 2000;  // milliseconds for the keyboard to arrive once asked for
 
 // Lines break only between words, so a word wider than a line would be cut off: it is shortened
 // in its middle instead, which keeps both ends of a path or address.
@@ -580,6 +581,15 @@ void LauncherWidget::takeKeyboard() {
     if (!isVisible()) return;
     m_keyboardLent = true;
     TheWindowSystem().lendKeyboard(*this, true);
+    // Once the keyboard has had time to arrive the window takes none again, so that a later click
+    // on it leaves the keyboard where it is; a window that has it keeps it. A window manager or
+    // compositor that keeps the keyboard where it is says nothing of it, and Qt may take the
+    // window for active all the same (sway).
+    QTimer::singleShot(kKeyboardLoanWait, this, [this] {
+        if (!m_keyboardLent) return;
+        TheWindowSystem().lendKeyboard(*this, false);
+        m_keyboardLent = isActiveWindow();  // told again once it goes
+    });
 }
 
 void LauncherWidget::changeEvent(QEvent* event) {

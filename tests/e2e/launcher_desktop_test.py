@@ -173,6 +173,8 @@ class LauncherDesktopTest(ProgramCase):
         self.x.activate(other)
         self.assertEqual(self.run_program("quorvanta", arguments=("--show",)).wait(10), 0)
         wait_for(lambda: self.x.focus_in(window), "the keyboard on the launcher called out")
+        # It keeps it once it takes no more (a click would give it none): until the user goes on.
+        stays(lambda: self.x.focus_in(window), "the keyboard on the launcher", seconds=2.5)
         for keys in ("Menu", "shift+F10"):
             self.x.key(keys)
             menus = wait_for(lambda: self.x.popup_menus(self.process.pid), f"the menu opened with {keys}")

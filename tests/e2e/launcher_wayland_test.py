@@ -76,11 +76,17 @@ class LauncherWaylandTest(ProgramCase):
         self.assertEqual(self.notes(), [])
 
     def test_called_out_it_has_the_keyboard_and_its_menu_opens_from_there(self):
-        if not self.x.activates_x_windows:
-            self.skipTest(f"{self.x.wm_name} keeps the keyboard where it is when a window asks for it")
         self.process = self.run_program()
         window = self.x.wait_window(CAPTION)[0]
+        takes_input = lambda: "accepts input or input focus: True" in self.x.run("xprop", "-id", str(window), "WM_HINTS")
+        self.assertFalse(takes_input())
         self.assertEqual(self.run_program("quorvanta", arguments=("--show",)).wait(10), 0)
+        if not self.x.activates_x_windows:
+            # The compositor keeps the keyboard where it is: the launcher's loan of it ends unused,
+            # so that a later click on it takes none either.
+            wait_for(takes_input, "the launcher asking for the keyboard")
+            wait_for(lambda: not takes_input(), "the launcher taking no keyboard again")
+            return
         wait_for(lambda: self.x.focus_in(window), "the keyboard on the launcher called out")
         self.x.key("Menu")
         wait_for(lambda: self.x.popup_menus(self.process.pid), "the menu opened from the keyboard")
