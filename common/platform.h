@@ -147,7 +147,7 @@ using LaunchDone = std::function<void(const LaunchResult&)>;
 // A popup menu entry; an entry with children opens a submenu.
 struct MenuItem {
     std::string command;  // what PopupMenu returns when the entry is chosen
-    std::string caption;
+    std::string caption;  // "&" marks the key that chooses it, "&&" stands for "&" (MenuLiteral)
     bool separator = false;
     bool checkable = false;
     bool checked = false;

@@ -56,10 +56,14 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-std::string FillPlaceholder(std::string message, std::string_view placeholder, std::string_view value) {
-    if (const std::size_t at = message.find(placeholder); at != std::string::npos)
-        message.replace(at, placeholder.size(), value);
-    return message;
+std::string MenuLiteral(std::string_view text) {
+    std::string literal;
+    for (const char c : text) literal += c == '&' ? std::string("&&") : std::string(1, c);
+    return literal;
+}
+
+std::string FillPlaceholder(std::string_view message, std::string_view placeholder, std::string_view value) {
+    return FillPlaceholders(message, {{placeholder, value}});
 }
 
 std::string FillPlaceholders(std::string_view message,

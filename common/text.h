@@ -34,11 +34,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Matches name against a pattern with '*' and '?', ignoring ASCII letter case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
-// A message with its placeholder (such as "%FILE%") replaced by value, once.
-std::string FillPlaceholder(std::string message, std::string_view placeholder, std::string_view value);
-
 // A message with every placeholder it holds (such as "%FILE%") replaced by its value.
 std::string FillPlaceholders(std::string_view message,
                              std::initializer_list<std::pair<std::string_view, std::string_view>> fills);
+// Text from a file or a name, to be shown as it is in a menu caption, where "&" marks a key.
+std::string MenuLiteral(std::string_view text);
+
+// The same for a message of one placeholder.
+std::string FillPlaceholder(std::string_view message, std::string_view placeholder, std::string_view value);
 
 }  // namespace quorvanta

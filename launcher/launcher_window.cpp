@@ -139,8 +139,8 @@ bool LauncherWindow::ReadSkin() {
     const std::string& name = m_settings.skin_path;
     m_skinFilePath = SkinFilePath(m_platform, name);
     m_view.setCaption(std::string(kDesignCaption) + " (" + name + ")");
-    m_menu.mnunotepad = FillPlaceholder(m_platform.translate(kMenuNotepad), "%NAME%", name);
-    m_menu.mnuskineditor = FillPlaceholder(m_platform.translate(kMenuSkinEditor), "%NAME%", name);
+    m_menu.mnunotepad = FillPlaceholder(m_platform.translate(kMenuNotepad), "%NAME%", MenuLiteral(name));
+    m_menu.mnuskineditor = FillPlaceholder(m_platform.translate(kMenuSkinEditor), "%NAME%", MenuLiteral(name));
 
     SkinLoad load = LoadSkin(m_platform, m_skinFilePath);
     if (!load.problem.empty()) return failSkin(load.problem);

@@ -11,6 +11,7 @@
 #include "actions.h"
 #include "launcher_constants.h"
 #include "launcher_window.h"
+#include "monitors.h"
 #include "numbers.h"
 #include "skin_description.h"
 #include "text.h"
@@ -32,21 +33,16 @@ struct Placed {
     int x, y, width, height;
 };
 
-// A monitor in desktop pixels.
-struct Monitor {
-    int left, top, width, height;
-};
-
 // Where a new launcher comes up, so that it can be seen: on the edge of the current one's monitor
 // that it docks into (the side of its corner), past the launchers already there, going away from
 // a bottom corner upwards; beside the current one when it floats. Its dock flag, edge, x and y.
 std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& launchers, const Placed& current,
-                                                 const Placed& added, const Monitor& screen) {
+                                                 const Placed& added, const DesktopRect& screen) {
     constexpr int kGap = 8;
     if (!current.docked) {
         const int x = current.x + current.width + kGap;
         return {false, current.edge,
-                x + added.width <= screen.left + screen.width ? x : std::max(screen.left, current.x - kGap - added.width),
+                x + added.width <= screen.right() ? x : std::max(screen.left, current.x - kGap - added.width),
                 current.y};
     }
     // A corner holds one launcher: the new one goes along the side of it.
@@ -62,8 +58,8 @@ std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& laun
     next = upwards ? next - kGap - added.height : next;
     for (const Placed& other : launchers) {
         if (!other.docked || (other.edge != int(side) && other.edge != current.edge)) continue;
-        const bool onMonitor = other.x >= screen.left && other.x < screen.left + screen.width &&
-                               other.y >= screen.top && other.y < screen.top + screen.height;
+        const bool onMonitor = other.x >= screen.left && other.x < screen.right() && other.y >= screen.top &&
+                               other.y < screen.bottom();
         if (!onMonitor) continue;  // the same edge of another monitor
         if (upwards) {
             next = std::min(next, other.y - kGap - added.height);
@@ -73,8 +69,8 @@ std::tuple<bool, int, int, int> NewLauncherPlace(const std::vector<Placed>& laun
     }
     next = std::clamp(next, start, start + std::max(0, room));  // the edge is full: at its far end
     // Against its edge, whatever the size of its skin.
-    const int against = side == DockEdge::right    ? screen.left + screen.width - added.width
-                        : side == DockEdge::bottom ? screen.top + screen.height - added.height
+    const int against = side == DockEdge::right    ? screen.right() - added.width
+                        : side == DockEdge::bottom ? screen.bottom() - added.height
                         : side == DockEdge::left   ? screen.left
                                                    : screen.top;
     return {true, int(side), across ? next : against, across ? against : next};
@@ -278,10 +274,10 @@ void Preferences::addInstance() {
         }
         const std::string currentName = InstanceSectionName(m_host.currentInstance());
         const ScreenMetrics monitor = m_host.currentMonitor();
-        const Monitor pixels{int(std::lround(monitor.left / monitor.twipsPerPixelX)),
-                             int(std::lround(monitor.top / monitor.twipsPerPixelY)),
-                             int(std::lround(monitor.width / monitor.twipsPerPixelX)),
-                             int(std::lround(monitor.height / monitor.twipsPerPixelY))};
+        const DesktopRect pixels{int(std::lround(monitor.left / monitor.twipsPerPixelX)),
+                                 int(std::lround(monitor.top / monitor.twipsPerPixelY)),
+                                 int(std::lround(monitor.width / monitor.twipsPerPixelX)),
+                                 int(std::lround(monitor.height / monitor.twipsPerPixelY))};
         const auto [docked, edge, x, y] =
             NewLauncherPlace(launchers, placed(currentName, settings.read(currentName, kKeySkinPath).value_or("")),
                              placed(section, skin), pixels);

@@ -93,6 +93,17 @@ TEST_F(LauncherLoadTest, FirstStartMakesTheSettingsAndShowsTheSkinWithItsHotspot
     EXPECT_EQ(platform.endCount, 0);
 }
 
+// "&" marks a menu entry's key: a skin's name shows as it is.
+TEST_F(LauncherLoadTest, TheSkinsNameShowsInTheMenuAsItIs) {
+    writeSkin("");
+    platform.writeFile("skins/R&D.qs", platform.readFile("skins/sample.qs"));
+    ASSERT_TRUE(MakeINI(platform));
+    WriteProfileString(SettingsFilePath(platform), "Skin 1", kKeySkinPath, "R&D.qs");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(menu.mnunotepad, "Edit R&&D.qs in text editor..");
+    EXPECT_EQ(menu.mnuskineditor, "Edit R&&D.qs in skin editor..");
+}
+
 TEST_F(LauncherLoadTest, AHotspotSectionMissingAValueEndsTheListThere) {
     writeSkin(HotspotSection(1, 30, 30, "a") + HotspotSection(2, 30, 30, "b") + HotspotSection(3, 30, 30, "c") +
               HotspotSection(4, 30, 30, "d", false) + HotspotSection(5, 30, 30, "e"));

@@ -17,6 +17,7 @@
 #include "text.h"
 #include "text_conversions.h"
 #include "translations.h"
+#include "x11_window_system.h"
 
 namespace quorvanta {
 namespace {
@@ -37,9 +38,6 @@ constexpr const char* kFileArgumentHelp = QT_TRANSLATE_NOOP("Quorvanta", "A skin
 constexpr const char* kUnexpectedArgument = QT_TRANSLATE_NOOP("Quorvanta", "unexpected argument '%ARGUMENT%'");
 constexpr const char* kTryHelp = QT_TRANSLATE_NOOP("Quorvanta", "Try '%COMMAND% --help' for more information.");
 
-std::string Bytes(const QString& text) {
-    return text.toLocal8Bit().toStdString();
-}
 
 }  // namespace
 
@@ -82,14 +80,14 @@ CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& us
     }
     const QString command = QString::fromLatin1(usage.name);
     auto mistake = [&](const QString& what) {
-        std::fprintf(stderr, "%s: %s\n%s\n", usage.name, Bytes(what).c_str(),
-                     Bytes(Translated(kTryHelp).replace(QLatin1String("%COMMAND%"), command)).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\n", usage.name, ToLocal(what).c_str(),
+                     ToLocal(Translated(kTryHelp).replace(QLatin1String("%COMMAND%"), command)).c_str());
         request.exitStatus = 1;
         return request;
     };
     if (!parser.parse(QCoreApplication::arguments())) return mistake(parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(Bytes(parser.helpText()).c_str(), stdout);
+        std::fputs(ToLocal(parser.helpText()).c_str(), stdout);
         request.exitStatus = 0;
         return request;
     }
@@ -115,9 +113,8 @@ CommandLineRequest ReadCommandLine(int argc, char** argv, const ProgramUsage& us
         }
         request.files.push_back(std::move(found));
     }
-    request.show = usage.offersShow && parser.isSet(show);
-    request.platform = Bytes(parser.value(QStringLiteral("platform")));
-    request.display = Bytes(parser.value(QStringLiteral("display")));
+    request.platform = ToLocal(parser.value(QStringLiteral("platform")));
+    request.display = ToLocal(parser.value(QStringLiteral("display")));
     return request;
 }
 
@@ -185,7 +182,7 @@ std::optional<std::string> DisplayProblem(const CommandLineRequest& request) {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     const std::string platforms = !request.platform.empty() ? request.platform
                                   : chosen && *chosen      ? chosen
-                                                           : "xcb";  // Qt's own choice on this system
+                                                           : X11WindowSystem::kQtPlatform;  // Qt's own choice on this system
     std::optional<Problem> first;
     std::size_t from = 0;
     while (from <= platforms.size()) {
@@ -195,7 +192,7 @@ std::optional<std::string> DisplayProblem(const CommandLineRequest& request) {
         from = end + 1;
         if (name.find_first_not_of(" \t") == std::string::npos) continue;  // "xcb;" names no second one
         std::optional<Problem> problem;
-        if (name == "xcb") {
+        if (name == X11WindowSystem::kQtPlatform) {
             problem = X11Problem(request.display);
         } else if (name.starts_with("wayland")) {
             problem = WaylandProblem();

@@ -13,7 +13,7 @@ struct ProgramUsage {
     const char* name;         // the command as typed
     const char* description;  // a line on what the program is
     bool takesFile = false;   // an optional file argument
-    bool offersShow = false;  // --show
+    bool offersShow = false;  // --show, for a desktop's shortcut: any start brings the launcher out
 };
 
 // What the command line asks for. Read before any window, as the usual tools read it: --help
@@ -21,7 +21,6 @@ struct ProgramUsage {
 // which the program ends with exitStatus.
 struct CommandLineRequest {
     std::optional<int> exitStatus;
-    bool show = false;
     std::vector<std::string> files;  // as the bytes they were given in
     // Qt's -platform and -display, which choose the display as QT_QPA_PLATFORM and DISPLAY do.
     std::string platform, display;

@@ -318,6 +318,12 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+QPalette PagePalette(QPalette palette) {
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    return palette;
+}
+
 QColor MarkedBase(const QColor& base, float share) {
     return QColor::fromRgbF(base.redF() + (1 - base.redF()) * share, base.greenF() * (1 - share),
                             base.blueF() * (1 - share));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include <QString>
 #include <QWidget>
@@ -54,5 +55,9 @@ void CentreOnScreen(QWidget& window);
 // A text box's base colour tinted red by share (0 to 1) to mark what is wrong in it: the theme's
 // own base, so that its text stays readable in light and dark themes alike.
 QColor MarkedBase(const QColor& base, float share);
+
+// A palette whose window and window text are the theme's base and text colours, light or dark:
+// for a page or panel that stands out from the window behind it.
+QPalette PagePalette(QPalette palette);
 
 }  // namespace quorvanta

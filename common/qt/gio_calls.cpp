@@ -28,7 +28,6 @@ GioCalls* Load() {
                        Find(library, "g_object_unref", calls.unref) && Find(library, "g_bus_get", calls.busGet) &&
                        Find(library, "g_bus_get_finish", calls.busGetFinish) &&
                        Find(library, "g_dbus_connection_call", calls.call) &&
-                       Find(library, "g_dbus_connection_call_finish", calls.callFinish) &&
                        Find(library, "g_dbus_connection_signal_subscribe", calls.subscribe) &&
                        Find(library, "g_dbus_connection_get_unique_name", calls.uniqueName);
     return found ? &calls : nullptr;

@@ -22,7 +22,6 @@ struct GioCalls {
     decltype(&g_bus_get) busGet;
     decltype(&g_bus_get_finish) busGetFinish;
     decltype(&g_dbus_connection_call) call;
-    decltype(&g_dbus_connection_call_finish) callFinish;
     decltype(&g_dbus_connection_signal_subscribe) subscribe;
     decltype(&g_dbus_connection_get_unique_name) uniqueName;
 };

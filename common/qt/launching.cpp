@@ -58,9 +58,10 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A marked reason in the user's language; why fills its %WHY%.
-LaunchResult Failed(const char* reason, const std::string& why = {}) {
-    return {false, FillPlaceholder(ToLocal(Translated(reason)), "%WHY%", why)};
+// A marked reason in the user's language, its placeholders filled.
+LaunchResult Failed(const char* reason,
+                    std::initializer_list<std::pair<std::string_view, std::string_view>> fills = {}) {
+    return {false, FillPlaceholders(ToLocal(Translated(reason)), fills)};
 }
 
 // GIO says "not supported" when nothing handles an address or a file's type.
@@ -88,10 +89,8 @@ LaunchResult OpenWithHandler(const std::string& uri) {
 LaunchResult NmcliFailure(const QByteArray& errors, QProcess::ExitStatus status, int code) {
     if (status == QProcess::CrashExit) return Failed(kReasonNmcliCrashed);
     const QByteArray last = errors.trimmed().split('\n').last().trimmed();
-    if (!last.isEmpty()) return Failed(kReasonNmcliSaid, last.toStdString());
-    LaunchResult failed = Failed(kReasonNmcliCode);
-    failed.reason = FillPlaceholder(failed.reason, "%CODE%", std::to_string(code));
-    return failed;
+    if (!last.isEmpty()) return Failed(kReasonNmcliSaid, {{"%WHY%", last.toStdString()}});
+    return Failed(kReasonNmcliCode, {{"%CODE%", std::to_string(code)}});
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ void OpenFile(const std::string& path, const std::string& baseFolder, const Laun
     if (isFile && ::access(target.c_str(), X_OK) == 0) {
         std::string why;
         if (SpawnDetached(target, {}, baseFolder, &why)) return done(LaunchResult());
-        return done(Failed(kReasonNotStarted, why));
+        return done(Failed(kReasonNotStarted, {{"%WHY%", why}}));
     }
     if (isFile && target.ends_with(".desktop")) {
         // Started as a file manager starts it: the application the entry describes. GIO refuses
@@ -205,7 +204,7 @@ LaunchResult StartProgram(const std::string& path, const std::vector<std::string
     if (::access(path.c_str(), F_OK) != 0) return Failed(kReasonMissing);
     std::string why;
     if (SpawnDetached(path, arguments, baseFolder, &why)) return {};
-    return Failed(kReasonNotStarted, why);
+    return Failed(kReasonNotStarted, {{"%WHY%", why}});
 }
 
 }  // namespace quorvanta

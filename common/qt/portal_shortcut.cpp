@@ -55,7 +55,8 @@ void Bind(Offer* offer) {
     g_variant_builder_init(&shortcuts, G_VARIANT_TYPE("a(sa{sv})"));
     GVariantBuilder details;
     g_variant_builder_init(&details, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&details, "{sv}", "description", g_variant_new_string(Translated(kShortcutDescription).toUtf8().constData()));
+    const QByteArray description = Translated(kShortcutDescription).toUtf8();
+    g_variant_builder_add(&details, "{sv}", "description", g_variant_new_string(description.constData()));
     g_variant_builder_add(&shortcuts, "(sa{sv})", kShortcutId, &details);
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));

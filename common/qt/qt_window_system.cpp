@@ -40,8 +40,10 @@ void QtWindowSystem::lendKeyboard(QWidget& window, bool keep) {
     if (!native) return;
     // On the native window only: the widget's flags are left alone, as changing them would hide it.
     native->setFlag(Qt::WindowDoesNotAcceptFocus, !keep);
-    if (keep) takeKeyboardBack(window);
+    if (keep) askForKeyboard(window);
 }
+
+void QtWindowSystem::askForKeyboard(QWidget& window) { window.activateWindow(); }
 
 void QtWindowSystem::sendWindowChanges() {}
 

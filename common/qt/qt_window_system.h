@@ -31,6 +31,10 @@ public:
     bool runsOnXWayland() const override;
     bool placesWindowsAsAsked() const override;
     bool blendsWindows() const override;
+
+protected:
+    // Asks for the keyboard for a window lent it (lendKeyboard).
+    virtual void askForKeyboard(QWidget& window);
 };
 
 }  // namespace quorvanta

@@ -156,10 +156,10 @@ void X11WindowSystem::takeKeyboardBack(QWidget& window) {
     AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_ACTIVE_WINDOW", {1, XCB_CURRENT_TIME});
 }
 
-void X11WindowSystem::lendKeyboard(QWidget& window, bool keep) {
-    QtWindowSystem::lendKeyboard(window, keep);
+void X11WindowSystem::askForKeyboard(QWidget& window) {
+    QtWindowSystem::askForKeyboard(window);
     xcb_connection_t* connection = X11Connection();
-    if (!keep || !connection) return;
+    if (!connection) return;
     // Asked for on the user's behalf, as a task bar asks (source 2): a manager that keeps a
     // program from taking the keyboard from the user's window (kwin) lets this through.
     AskWindowManager(connection, xcb_window_t(window.winId()), "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});

@@ -44,7 +44,6 @@ public:
     void setOwner(QWidget& window, QWidget& owner) override;
     void placeNativeWindow(QWidget& window, const QRect& rect) override;
     void takeKeyboardBack(QWidget& window) override;
-    void lendKeyboard(QWidget& window, bool keep) override;
     void sendWindowChanges() override;
     bool fitsShapeRequest(const QRegion& region) const override;
     bool notifyNextPointerMotion(const void* owner, std::function<void()> moved) override;
@@ -53,6 +52,9 @@ public:
     bool placesWindowsAsAsked() const override;
     bool blendsWindows() const override;
     bool cutsToMonitorByShape() const override;
+
+protected:
+    void askForKeyboard(QWidget& window) override;
 
 private:
     // How the window manager, if one runs, takes a request to raise a window.

@@ -77,10 +77,7 @@ AboutBox::AboutBox(EditorWindow& window, SkinEditor& editor)
     setWindowModality(Qt::WindowModal);
     setAutoFillBackground(true);
     // A page of its own: the theme's base colour and text colour, light or dark.
-    QPalette page = palette();
-    page.setColor(QPalette::Window, page.color(QPalette::Base));
-    page.setColor(QPalette::WindowText, page.color(QPalette::Text));
-    setPalette(page);
+    setPalette(PagePalette(palette()));
     m_logo->setPixmap(QPixmap::fromImage(LogoImage()));
     // Clicks anywhere close the box, so its children let them through to it.
     for (QLabel* child : {m_logo, m_line1, m_line2}) child->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -77,12 +77,7 @@ void PreferencesDialog::buildControls() {
 
     // The panels are the theme's base colour and their texts its text colour, as in a list or a
     // text box: readable in light and dark themes alike.
-    auto onPanel = [](QWidget* control) {
-        QPalette p = control->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Base));
-        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-        control->setPalette(p);
-    };
+    auto onPanel = [](QWidget* control) { control->setPalette(PagePalette(control->palette())); };
     QFont bold = font();
     bold.setBold(true);
 
