@@ -67,8 +67,11 @@ else
 fi
 
 # shellcheck disable=SC2016
+# The root's font cache is made first: fontconfig makes it at the first program that wants fonts,
+# and programs starting together then wait for each other past the tests' waits.
 enter --net sh -eu -c '
   cd /src
+  fc-cache
   make --no-print-directory test BUILD='"$build"' SANITIZE_BUILD='"$build"'-asan \
     CMAKE_FLAGS="-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQUORVANTA_LAYER_SHELL=ON"
   make --no-print-directory test-desktops BUILD='"$build"'
