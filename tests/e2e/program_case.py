@@ -126,6 +126,11 @@ class ProgramCase(unittest.TestCase):
         self.said = []
 
     def tearDown(self):
+        if self._failed():
+            try:
+                sys.stderr.write("--- the windows on the screen:\n" + "".join(f"{line}\n" for line in self.x.describe_windows()))
+            except Exception as e:  # what is shown must not hide the failure itself
+                sys.stderr.write(f"--- the windows could not be listed: {e}\n")
         kill_programs_in(self.folder)
         for process in self.processes:
             process.wait(5)

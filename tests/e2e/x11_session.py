@@ -57,16 +57,20 @@ class XSession:
             number = pipe.readline().strip()
         if not number:
             raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime)
-        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+        # A home of the session's own, for the manager and the programs alike: what they keep there
+        # (Qt's file dialog its history and last folder) is never the user's, nor shared by tests
+        # running side by side.
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime)
+        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                    "XDG_STATE_HOME"):
             self.env.pop(key, None)
-        # The manager keeps its settings in a home of its own; kwin is a Qt program itself.
+        # kwin is a Qt program itself.
         command, files = WINDOW_MANAGERS[self.wm_name]
         for name, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(self.runtime, name)), exist_ok=True)
             with open(os.path.join(self.runtime, name), "w") as f:
                 f.write(text)
-        wm_env = dict(self.env, HOME=self.runtime, QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
+        wm_env = dict(self.env, QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
         self.wm = subprocess.Popen(command, env=wm_env, start_new_session=True,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x = xdisplay.Display(self.env["DISPLAY"])
@@ -106,6 +110,21 @@ class XSession:
             if time.monotonic() > deadline:
                 raise AssertionError(f"the search for windows named {name_regex!r} keeps failing: {result.stderr}")
             time.sleep(0.05)
+
+    def describe_windows(self):
+        """The visible windows, one line each (id, place, focus, name): what a failed test saw."""
+        focus = self.run("xdotool", "getwindowfocus").strip()
+        lines = []
+        for window in self.visible_windows(""):
+            try:
+                g = self.geometry(window)
+            except AttributeError:  # gone meanwhile
+                continue
+            if g["width"] == g["height"] == 1:  # the manager's helpers
+                continue
+            mark = " (has the keyboard)" if str(window) == focus else ""
+            lines.append(f"{window} at {g['x']},{g['y']} {g['width']}x{g['height']}{mark}: {self.name(window)!r}")
+        return lines
 
     def wait_window(self, name_regex, count=1):
         return wait_for(lambda: (lambda ws: ws if len(ws) >= count else None)(self.visible_windows(name_regex)),
