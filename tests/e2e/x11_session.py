@@ -16,6 +16,7 @@ from Xlib.ext import randr, shape, xtest
 from Xlib.protocol import rq
 
 TIMEOUT = 15.0
+PROBE = (1, 254, 3)  # a colour no test draws
 
 # The window managers of the common Linux desktops, as each is started on a test X server, with
 # the files it finds in its fresh home. xfwm4 reads its settings over D-Bus and does not start
@@ -64,7 +65,7 @@ class XSession:
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                     "XDG_STATE_HOME"):
             self.env.pop(key, None)
-        # kwin is a Qt program itself.
+        # The manager runs on X whatever the session says (kwin is a Qt program itself).
         command, files = WINDOW_MANAGERS[self.wm_name]
         for name, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(self.runtime, name)), exist_ok=True)
@@ -77,6 +78,30 @@ class XSession:
         self.x.xfixes_query_version()  # before the pointer's picture can be read
         wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "the window manager")
+        self._wait_until_managing()
+
+    def _wait_until_managing(self):
+        """Waits until a window the manager is given shows on the screen. A manager that has named
+        itself may still be starting: openbox then never maps a window asked for meanwhile, and a
+        compositing one may not draw the screen yet. The probe is asked for again until it shows."""
+        screen = self.x.screen()
+        probe = screen.root.create_window(0, 0, 64, 64, 0, screen.root_depth, X.InputOutput, X.CopyFromParent,
+                                          background_pixel=(PROBE[0] << 16) | (PROBE[1] << 8) | PROBE[2])
+        probe.set_wm_name("probe")
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            probe.map()
+            self.x.flush()
+            try:
+                wait_for(lambda: probe.get_attributes().map_state == X.IsViewable and self.find_colour(PROBE),
+                         "a window to show", timeout=1)
+                break
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise AssertionError("the window manager shows no window") from None
+        probe.destroy()
+        self.x.flush()
+        wait_for(lambda: not self.find_colour(PROBE), "the probe window to go")
 
     def close(self):
         self.x.close()
